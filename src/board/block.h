@@ -1,0 +1,55 @@
+#pragma once
+
+// One of the 81 live cells: the cell's state (the DataBlock fields, the selection flag and the
+// neighbour lists), the widgets that show it, and its repaint.
+
+#include <array>
+#include <vector>
+
+#include "board/data_game.h"
+#include "platform/widget.h"
+
+namespace sudoku {
+
+class Block : public plat::Component {
+ public:
+  // ---- state, in declaration order ----
+  int num = 0;
+  bool selected = false;
+  bool canEdit = true;
+  int andNum = 1;
+  Notes hintNum{};
+  // ---- widgets (from the cell template) ----
+  plat::Widget* bg = nullptr;          // cell background
+  plat::Widget* upperBg = nullptr;     // cover: shown while paused and during the cell flash
+  plat::Widget* lbl = nullptr;         // the digit
+  plat::Widget* hintParent = nullptr;  // 3x3 grid of note digits
+  std::array<plat::Widget*, 9> hintLbl{};
+  plat::Widget* btn = nullptr;         // tap target (carries the button)
+  std::vector<Block*> boxList, rowList, colList;
+  plat::Widget* hint_box = nullptr;    // overlay for the identical-digit pop and the conflict flash
+
+  int index = 0;  // position on the board, 0-80
+
+  // Copy semantics: reading returns a copy; writing copies andNum, canEdit, num and the first 9
+  // notes into fresh storage and leaves `selected` alone.
+  DataBlock GetDataBlock() const { return DataBlock{num, canEdit, andNum, hintNum}; }
+  void SetDataBlock(const DataBlock& d) {
+    andNum = d.andNum;
+    canEdit = d.canEdit;
+    num = d.num;
+    hintNum = d.hintNum;
+  }
+
+  bool IsWoungInput() const { return num != 0 && num != andNum; }
+  bool IsRigthInput() const { return num != 0 && num == andNum; }
+
+  // Repaint from the state, the selection, the settings and the current theme.
+  void UpdateUI();
+  // Refresh the 9 note digits.
+  void UpdateHint();
+
+  void Start() override;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,111 @@
+#include "board/board_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace sudoku {
+
+std::string WriteBoardJson(const DataGame& game) {
+  std::string s;
+  s.reserve(32 + game.blocks.size() * 112);
+  s += "{\"blocks\":[";
+  bool first = true;
+  for (const auto& b : game.blocks) {
+    if (!first) s += ',';
+    first = false;
+    s += "{\"num\":";
+    s += std::to_string(b.num);
+    s += b.canEdit ? ",\"canEdit\":true,\"andNum\":" : ",\"canEdit\":false,\"andNum\":";
+    s += std::to_string(b.andNum);
+    s += ",\"hintNum\":[";
+    for (int d = 0; d < 9; ++d) {
+      if (d) s += ',';
+      s += b.hintNum[d] ? "true" : "false";
+    }
+    s += "]}";
+  }
+  s += "]}";
+  return s;
+}
+
+namespace {
+bool Fail(std::string* error, std::string why, DataGame& out) {
+  out.blocks.clear();
+  if (error) *error = std::move(why);
+  return false;
+}
+
+bool ReadInt(const nlohmann::json& v, int& out) {
+  if (!v.is_number_integer()) return false;
+  auto x = v.get<int64_t>();
+  if (x < INT32_MIN || x > INT32_MAX) return false;
+  out = static_cast<int>(x);
+  return true;
+}
+}  // namespace
+
+bool ParseBoardJson(std::string_view text, DataGame& out, std::string* error) {
+  out.blocks.clear();
+  auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded()) return Fail(error, "not JSON", out);
+  if (!j.is_object()) return Fail(error, "not a JSON object", out);
+  auto it = j.find("blocks");
+  if (it == j.end() || !it->is_array()) return Fail(error, "no \"blocks\" array", out);
+  DataGame game;
+  game.blocks.reserve(it->size());
+  size_t index = 0;
+  for (const auto& cell : *it) {
+    if (!cell.is_object()) return Fail(error, "cell " + std::to_string(index) + " is not an object", out);
+    DataBlock b;
+    if (auto m = cell.find("num"); m != cell.end() && !ReadInt(*m, b.num))
+      return Fail(error, "cell " + std::to_string(index) + ": num is not an integer", out);
+    if (auto m = cell.find("canEdit"); m != cell.end()) {
+      if (!m->is_boolean()) return Fail(error, "cell " + std::to_string(index) + ": canEdit is not a boolean", out);
+      b.canEdit = m->get<bool>();
+    }
+    if (auto m = cell.find("andNum"); m != cell.end() && !ReadInt(*m, b.andNum))
+      return Fail(error, "cell " + std::to_string(index) + ": andNum is not an integer", out);
+    if (auto m = cell.find("hintNum"); m != cell.end()) {
+      if (!m->is_array() || m->size() < 9)
+        return Fail(error, "cell " + std::to_string(index) + ": hintNum does not hold 9 notes", out);
+      for (int d = 0; d < 9; ++d) {
+        if (!(*m)[d].is_boolean())
+          return Fail(error, "cell " + std::to_string(index) + ": hintNum holds a non-boolean", out);
+        b.hintNum[d] = (*m)[d].get<bool>();
+      }
+    }
+    game.blocks.push_back(b);
+    ++index;
+  }
+  out = std::move(game);
+  return true;
+}
+
+std::string LevelResourcePath(int mode, int level) {
+  static const char* prefixes[] = {"Easy/level_", "Medium/level_", "Hard/level_", "Expert/level_"};
+  const char* prefix = mode >= 0 && mode < 4 ? prefixes[mode] : "Easy/level_";
+  return prefix + std::to_string(level);
+}
+
+bool ReadLevelFile(const std::string& resourcePath, DataGame& out, std::string* error) {
+  std::string why;
+  auto text = plat::ResourceLoader::Get().ReadLevel(resourcePath);
+  if (!text) {
+    why = "level file " + resourcePath + " is missing";
+  } else if (!ParseBoardJson(*text, out, &why)) {
+    why = "level file " + resourcePath + " is not a board: " + why;
+  } else if (out.blocks.size() < 81) {
+    why = "level file " + resourcePath + " holds " + std::to_string(out.blocks.size()) + " cells, not 81";
+    out.blocks.clear();
+  } else {
+    return true;
+  }
+  out.blocks.clear();
+  plat::LogError(why);
+  if (error) *error = why;
+  return false;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs exactly one frame of the game: clocks, input, component updates, delayed calls and
+// routines, tweens, late updates, layout, the prefs commit and the freeing of destroyed nodes.
+// The backend calls it in a loop (and draws afterwards); a browser build would call it from
+// its animation callback.
+
+#include <functional>
+#include <vector>
+
+namespace plat {
+
+class Widget;
+class Component;
+
+class FrameLoop {
+ public:
+  static FrameLoop& Get();
+  void SetRoot(Widget* root) { root_ = root; }
+  Widget* root() const { return root_; }
+  void RunFrame(double dtGame, double dtReal);
+  // Called at the end of every frame, after the prefs commit (e.g. the log capture flush).
+  int AddEndOfFrameHook(std::function<void()> fn);
+  // True when something animates (tweens, routines waiting a frame, particles): the window
+  // then keeps drawing at the display rate.
+  bool Busy() const;
+  uint64_t frames() const { return frames_; }
+
+ private:
+  void Collect(Widget* w);
+  Widget* root_ = nullptr;
+  std::vector<Component*> comps_;
+  std::vector<std::function<void()>> hooks_;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,140 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+#include "platform/widget.h"
+
+namespace plat {
+
+Input& Input::Get() {
+  static Input i;
+  return i;
+}
+
+void Input::PointerDown(float x, float y) { queue_.push_back({Event::Down, {x, y}, {}}); }
+void Input::PointerMove(float x, float y) { queue_.push_back({Event::Move, {x, y}, {}}); }
+void Input::PointerUp(float x, float y) { queue_.push_back({Event::Up, {x, y}, {}}); }
+void Input::KeyDown(const std::string& key) { queue_.push_back({Event::Key, {}, key}); }
+
+namespace {
+
+// Children in front-most-first order: the reverse of the draw order (sort order, then index).
+void FrontToBack(const Widget* node, std::vector<Widget*>& out) {
+  out.clear();
+  for (int i = 0; i < node->childCount(); ++i) out.push_back(node->child(i));
+  std::stable_sort(out.begin(), out.end(), [](Widget* a, Widget* b) { return a->sortOrder() < b->sortOrder(); });
+  std::reverse(out.begin(), out.end());
+}
+
+Widget* HitRec(Widget* node, float x, float y) {
+  if (!node->activeSelf() || node->destroyed()) return nullptr;
+  if (auto* cg = node->canvasGroup(); cg && !cg->blocksRaycasts) return nullptr;
+  Rect r = node->ScreenRect();
+  if (node->clip() && !r.Contains(x, y)) return nullptr;
+  std::vector<Widget*> kids;
+  FrontToBack(node, kids);
+  for (Widget* c : kids)
+    if (Widget* hit = HitRec(c, x, y)) return hit;
+  const Graphic& g = node->graphic();
+  if (g.kind != GraphicKind::None && g.raycastTarget && r.Contains(x, y)) return node;
+  return nullptr;
+}
+
+bool IsHandler(const Widget* w) {
+  if (w->button() || w->toggle() || w->slider()) return true;
+  for (auto& c : w->components())
+    if (c->enabled() && c->WantsPointer()) return true;
+  return false;
+}
+
+Widget* HandlerOf(Widget* hit) {
+  for (Widget* w = hit; w; w = w->parent())
+    if (IsHandler(w)) return w;
+  return nullptr;
+}
+
+bool Interactable(const Widget* w) {
+  for (const Widget* p = w; p; p = p->parent())
+    if (auto* cg = p->canvasGroup(); cg && !cg->interactable) return false;
+  return true;
+}
+
+template <class F>
+void ForComponents(Widget* w, F f) {
+  std::vector<Component*> list;
+  for (auto& c : w->components())
+    if (c->enabled()) list.push_back(c.get());
+  for (auto* c : list) f(c);
+}
+
+}  // namespace
+
+Widget* Input::HitTest(Widget* root, float x, float y) { return HitRec(root, x, y); }
+
+void Input::Dispatch(Widget* root) {
+  backThisFrame_ = false;
+  keysThisFrame_.clear();
+  eventsThisFrame_ = !queue_.empty();
+  auto events = std::move(queue_);
+  queue_.clear();
+  if (pressed_ && !Widget::IsAlive(pressed_)) pressed_ = nullptr;
+  if (hovered_ && !Widget::IsAlive(hovered_)) hovered_ = nullptr;
+  for (auto& e : events) {
+    if (e.kind == Event::Key) {
+      if (e.key == "back")
+        backThisFrame_ = true;
+      else
+        keysThisFrame_.push_back(e.key);
+      continue;
+    }
+    root->ApplyLayout();
+    pointer_ = e.pos;
+    Widget* handler = HandlerOf(HitRec(root, e.pos.x, e.pos.y));
+    PointerEvent pe{e.pos, handler};
+    if (e.kind == Event::Down) {
+      held_ = true;
+      if (hovered_ != handler) {
+        if (hovered_) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+        hovered_ = handler;
+        if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
+      }
+      pressed_ = handler;
+      if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
+    } else if (e.kind == Event::Move) {
+      if (held_ && hovered_ && hovered_ != handler) {
+        ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+        hovered_ = nullptr;
+      }
+    } else if (e.kind == Event::Up) {
+      held_ = false;
+      Widget* pressed = pressed_;
+      pressed_ = nullptr;
+      if (pressed && Widget::IsAlive(pressed)) {
+        ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
+        if (Widget::IsAlive(pressed) && handler == pressed && pressed->activeInHierarchy() && Interactable(pressed)) {
+          if (auto* b = pressed->button(); b && b->interactable) {
+            auto listeners = b->onClick;
+            for (auto& fn : listeners) fn();
+          }
+          if (Widget::IsAlive(pressed))
+            if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
+          if (Widget::IsAlive(pressed)) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
+        }
+      }
+      if (hovered_ && Widget::IsAlive(hovered_)) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+      hovered_ = nullptr;
+    }
+  }
+}
+
+void Input::EndFrame() {}
+
+void Input::Reset() {
+  queue_.clear();
+  pressed_ = hovered_ = nullptr;
+  held_ = false;
+  backThisFrame_ = false;
+  keysThisFrame_.clear();
+}
+
+}  // namespace plat

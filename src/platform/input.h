@@ -1,0 +1,69 @@
+#pragma once
+
+// Pointer and key input. The backend (SDL window or script runner) feeds events in design
+// units (screen space, origin top-left, y down); the frame loop dispatches them to widgets:
+// the front-most raycast target under the pointer, respecting canvas groups (alpha, blocked
+// raycasts, interactable) and button/toggle interactable flags.
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace plat {
+
+class Widget;
+
+struct PointerEvent {
+  Vec2 position;          // screen space, design units
+  Widget* target = nullptr;
+};
+
+class Input {
+ public:
+  static Input& Get();
+
+  // ---- fed by the backend ----
+  void PointerDown(float x, float y);
+  void PointerMove(float x, float y);
+  void PointerUp(float x, float y);
+  void KeyDown(const std::string& key);  // "back", "1".."9", "up", "down", "left", "right",
+                                         // "backspace", "delete", "n", "u", "ctrl+z", "h", "p"
+
+  // ---- read by the game ----
+  Vec2 PointerPosition() const { return pointer_; }
+  bool PointerHeld() const { return held_; }
+  // True during the frame in which the back key (Escape / the platform back button) went down.
+  bool BackKeyDown() const { return backThisFrame_; }
+  // Keys that went down this frame.
+  const std::vector<std::string>& KeysThisFrame() const { return keysThisFrame_; }
+  bool HadEventsThisFrame() const { return eventsThisFrame_; }
+
+  // ---- frame loop ----
+  // Dispatches the queued events of this frame to the widget tree under `root`.
+  void Dispatch(Widget* root);
+  void EndFrame();
+  void Reset();
+
+  // Front-most raycast target at a screen point (null when none).
+  static Widget* HitTest(Widget* root, float x, float y);
+
+ private:
+  struct Event {
+    enum Kind { Down, Move, Up, Key } kind;
+    Vec2 pos;
+    std::string key;
+  };
+  std::vector<Event> queue_;
+  Vec2 pointer_{};
+  bool held_ = false;
+  bool backThisFrame_ = false;
+  bool eventsThisFrame_ = false;
+  std::vector<std::string> keysThisFrame_;
+  Widget* pressed_ = nullptr;
+  Widget* hovered_ = nullptr;
+  std::vector<std::string> pendingKeys_;
+  bool pendingBack_ = false;
+};
+
+}  // namespace plat

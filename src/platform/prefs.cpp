@@ -1,0 +1,224 @@
+#include "platform/prefs.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace plat {
+
+PrefsStore& PrefsStore::Get() {
+  static PrefsStore s;
+  return s;
+}
+
+PrefsStore::~PrefsStore() { Close(); }
+
+bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void PrefsStore::Close() {
+  if (db_) {
+    Commit();
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_close(db_);
+  }
+  upsert_ = remove_ = nullptr;
+  db_ = nullptr;
+  open_ = false;
+  values_.clear();
+  pending_.clear();
+  pendingDeleteAll_ = false;
+}
+
+void PrefsStore::OpenInMemory() {
+  Close();
+  open_ = true;
+  path_.clear();
+}
+
+namespace {
+std::string Timestamp() {
+  DateTime t = Clock::Get().NowLocal();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+}  // namespace
+
+bool PrefsStore::LoadAll(std::string* error) {
+  if (!Exec("PRAGMA journal_mode=WAL;") ||
+      !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);")) {
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs;", -1, &st, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    if (type == "int")
+      values_[key] = static_cast<int32_t>(sqlite3_column_int64(st, 2));
+    else if (type == "float")
+      values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+    else if (type == "string") {
+      const unsigned char* t = sqlite3_column_text(st, 2);
+      values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                 static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+bool PrefsStore::Open(const std::string& path, std::string* error) {
+  Close();
+  path_ = path;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::string why;
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        LoadAll(&why)) {
+      open_ = true;
+      return true;
+    }
+    if (why.empty() && db_) why = sqlite3_errmsg(db_);
+    int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    values_.clear();
+    bool corrupt = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) && std::filesystem::exists(path);
+    if (!corrupt || attempt == 1) {
+      if (error) *error = "cannot open the preferences file " + path + ": " + why;
+      return false;
+    }
+    // Keep the player's file for inspection, start afresh beside it.
+    std::string aside = path + ".corrupt-" + Timestamp();
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
+    LogError("preferences file " + path + " is not a valid database (" + why + "); moved it to " + aside +
+             " and started with defaults");
+  }
+  return false;
+}
+
+int32_t PrefsStore::GetInt(const std::string& key, int32_t def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+  return def;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  return def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return def;
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void PrefsStore::Put(const std::string& key, Value v) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == v) return;  // unchanged: no disk write
+  values_[key] = v;
+  if (db_) pending_[key] = std::move(v);
+}
+
+void PrefsStore::SetInt(const std::string& key, int32_t v) { Put(key, v); }
+void PrefsStore::SetFloat(const std::string& key, float v) { Put(key, v); }
+void PrefsStore::SetString(const std::string& key, const std::string& v) { Put(key, v); }
+
+void PrefsStore::DeleteKey(const std::string& key) {
+  if (!values_.erase(key)) return;
+  if (db_) pending_[key] = std::nullopt;
+}
+
+void PrefsStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  if (db_) pendingDeleteAll_ = true;
+}
+
+bool PrefsStore::Commit() {
+  if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return true;
+  bool ok = Exec("BEGIN IMMEDIATE;");
+  if (ok && pendingDeleteAll_) ok = Exec("DELETE FROM prefs;");
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    const auto& [key, value] = *it;
+    sqlite3_stmt* st = value ? upsert_ : remove_;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (value) {
+      if (auto* i = std::get_if<int32_t>(&*value)) {
+        sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 3, *i);
+      } else if (auto* f = std::get_if<float>(&*value)) {
+        sqlite3_bind_text(st, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(st, 3, static_cast<double>(*f));
+      } else {
+        const auto& s = std::get<std::string>(*value);
+        sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      }
+    }
+    ok = sqlite3_step(st) == SQLITE_DONE;
+  }
+  if (ok) ok = Exec("COMMIT;");
+  if (!ok) {
+    std::string why = sqlite3_errmsg(db_);
+    Exec("ROLLBACK;");
+    if (!commitFailedLogged_) LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
+    commitFailedLogged_ = true;
+    return false;
+  }
+  if (commitFailedLogged_) Log("preferences saved again to " + path_);
+  commitFailedLogged_ = false;
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  ++diskWrites_;
+  return true;
+}
+
+std::optional<std::string> PrefsStore::DebugValue(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (auto* i = std::get_if<int32_t>(&it->second)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&it->second)) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
+    return std::string(buf);
+  }
+  return std::get<std::string>(it->second);
+}
+
+}  // namespace plat

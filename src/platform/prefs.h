@@ -1,0 +1,71 @@
+#pragma once
+
+// Persistent key-value store of ints, floats and texts (SQLite file prefs.sqlite3, WAL mode,
+// table prefs(key, type, value)). Reads come from memory; writes are visible at once and are
+// committed to disk in one transaction per frame (Commit), so one player action lands whole or
+// not at all. Writing a value equal to the stored one costs no disk write.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plat {
+
+class PrefsStore {
+ public:
+  static PrefsStore& Get();
+  ~PrefsStore();
+
+  // Opens (creating) the store file. A file that is not a valid database is moved aside under
+  // a new name with a timestamp and the game starts with defaults. Returns false with a message
+  // when the file cannot be created or written at all.
+  bool Open(const std::string& path, std::string* error = nullptr);
+  // In-memory store (tests): nothing reaches a disk.
+  void OpenInMemory();
+  void Close();
+  bool isOpen() const { return open_; }
+  const std::string& path() const { return path_; }
+
+  int32_t GetInt(const std::string& key, int32_t def) const;
+  float GetFloat(const std::string& key, float def) const;
+  std::string GetString(const std::string& key, const std::string& def) const;
+  void SetInt(const std::string& key, int32_t v);
+  void SetFloat(const std::string& key, float v);
+  void SetString(const std::string& key, const std::string& v);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the pending changes in one transaction. Returns false (and keeps them pending) when
+  // the disk refused them; they are tried again at the next commit.
+  bool Commit();
+  size_t PendingWrites() const { return pending_.size(); }
+  uint64_t DiskWrites() const { return diskWrites_; }
+
+  // Text form of a stored value for scripts and dumps ("" when missing).
+  std::optional<std::string> DebugValue(const std::string& key) const;
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+  void Put(const std::string& key, Value v);
+  bool LoadAll(std::string* error);
+  bool Exec(const char* sql);
+
+  std::map<std::string, Value> values_;
+  std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
+  bool pendingDeleteAll_ = false;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  bool open_ = false;
+  bool commitFailedLogged_ = false;
+  std::string path_;
+  uint64_t diskWrites_ = 0;
+};
+
+}  // namespace plat

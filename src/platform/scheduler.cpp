@@ -1,0 +1,197 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/widget.h"
+
+namespace plat {
+
+void Routine::promise_type::unhandled_exception() { LogError("routine stopped by an exception"); }
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (h_) h_.destroy();
+    h_ = o.h_;
+    o.h_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (h_) h_.destroy();
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitOn(h, seconds, false); }
+void WaitRealSeconds::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitOn(h, seconds, true); }
+void NextFrame::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitFrame(h); }
+
+Scheduler& Scheduler::Get() {
+  static Scheduler s;
+  return s;
+}
+
+void Scheduler::Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine,
+                     uint64_t token) {
+  Entry e{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{}, owner != nullptr,
+          routine, token};
+  q.push(std::move(e));
+}
+
+void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime) {
+  double now = realTime ? realTime_ : gameTime_;
+  Push(realTime ? realQueue_ : gameQueue_, now + std::max(0.0f, seconds), std::move(fn), owner, 0, 0);
+}
+
+void Scheduler::InvokeByName(Component* owner, const std::string& name, float seconds) {
+  if (!owner) return;
+  uint64_t mySeq = seq_ + 1;
+  Delay(owner, seconds, [this, owner, name, mySeq] {
+    for (auto& c : cancelledInvokes_)
+      if (c.owner == owner && c.name == name && mySeq <= c.upToSeq) return;
+    if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
+  });
+}
+
+void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
+  for (auto& c : cancelledInvokes_)
+    if (c.owner == owner && c.name == name) {
+      c.upToSeq = seq_;
+      return;
+    }
+  cancelledInvokes_.push_back({owner, name, seq_});
+}
+
+RoutineId Scheduler::StartRoutine(Component* owner, Routine r, std::string name) {
+  auto h = r.Release();
+  if (!h) return 0;
+  RoutineId id = nextId_++;
+  h.promise().id = id;
+  routines_[id] = RoutineState{h, owner, owner ? owner->life() : std::weak_ptr<int>{}, owner != nullptr,
+                               std::move(name), 0};
+  Resume(id, 0);
+  return id;
+}
+
+void Scheduler::Finish(RoutineId id) {
+  auto it = routines_.find(id);
+  if (it == routines_.end()) return;
+  if (std::find(running_.begin(), running_.end(), id) != running_.end()) {
+    it->second.killed = true;  // destroyed once it has suspended
+    ++it->second.wakeToken;    // and never woken again
+    return;
+  }
+  auto h = it->second.h;
+  routines_.erase(it);
+  if (h) h.destroy();
+}
+
+void Scheduler::Resume(RoutineId id, uint64_t token) {
+  auto it = routines_.find(id);
+  if (it == routines_.end()) return;
+  auto& st = it->second;
+  if (st.wakeToken != token) return;  // a stale wake-up
+  if (st.owned && st.life.expired()) {
+    Finish(id);
+    return;
+  }
+  auto h = st.h;
+  running_.push_back(id);
+  h.resume();
+  running_.pop_back();
+  auto again = routines_.find(id);
+  if (again != routines_.end() && (again->second.killed || h.done())) Finish(id);
+}
+
+void Scheduler::WaitOn(Routine::Handle h, double seconds, bool real) {
+  RoutineId id = h.promise().id;
+  auto it = routines_.find(id);
+  if (it == routines_.end()) return;
+  uint64_t token = ++it->second.wakeToken;
+  double now = real ? realTime_ : gameTime_;
+  Push(real ? realQueue_ : gameQueue_, now + std::max(0.0, seconds), nullptr, nullptr, id, token);
+}
+
+void Scheduler::WaitFrame(Routine::Handle h) {
+  RoutineId id = h.promise().id;
+  auto it = routines_.find(id);
+  if (it == routines_.end()) return;
+  uint64_t token = ++it->second.wakeToken;
+  nextFrame_.emplace_back(id, token);
+}
+
+void Scheduler::StopRoutine(Component* owner, const std::string& name) {
+  std::vector<RoutineId> ids;
+  for (auto& [id, st] : routines_)
+    if (st.owner == owner && st.name == name) ids.push_back(id);
+  for (auto id : ids) Finish(id);
+}
+
+void Scheduler::StopRoutine(RoutineId id) { Finish(id); }
+
+void Scheduler::StopAllRoutines(Component* owner) {
+  std::vector<RoutineId> ids;
+  for (auto& [id, st] : routines_)
+    if (st.owner == owner) ids.push_back(id);
+  for (auto id : ids) Finish(id);
+}
+
+bool Scheduler::IsRunning(RoutineId id) const { return routines_.count(id) != 0; }
+
+void Scheduler::BeginFrame(double dtGame, double dtReal) {
+  ++frame_;
+  dt_ = dtGame;
+  gameTime_ += dtGame;
+  realTime_ += dtReal;
+}
+
+void Scheduler::RunQueue(Queue& q, double now) {
+  // Entries pushed while running carry the current frame and wait for the next one.
+  std::vector<Entry> later;
+  while (!q.empty() && q.top().due <= now) {
+    Entry e = q.top();
+    q.pop();
+    if (e.frame >= frame_) {
+      later.push_back(std::move(e));
+      continue;
+    }
+    if (e.routine) {
+      Resume(e.routine, e.wakeToken);
+    } else {
+      if (e.owned && e.life.expired()) continue;
+      if (e.fn) e.fn();
+    }
+  }
+  for (auto& e : later) q.push(std::move(e));
+}
+
+void Scheduler::RunDue() {
+  // Routines waiting one frame resume first, in the order they waited.
+  auto waiting = std::move(nextFrame_);
+  nextFrame_.clear();
+  for (auto [id, token] : waiting) Resume(id, token);
+  RunQueue(gameQueue_, gameTime_);
+  RunQueue(realQueue_, realTime_);
+  // Cancellations only matter while something is still pending.
+  if (!cancelledInvokes_.empty() && gameQueue_.empty() && realQueue_.empty()) cancelledInvokes_.clear();
+}
+
+double Scheduler::RealSecondsUntilNextDue() const {
+  double best = 1e9;
+  if (!nextFrame_.empty()) return 0;
+  if (!realQueue_.empty()) best = std::min(best, realQueue_.top().due - realTime_);
+  if (!gameQueue_.empty()) best = std::min(best, gameQueue_.top().due - gameTime_);
+  return std::max(0.0, best);
+}
+
+void Scheduler::Reset() {
+  gameQueue_ = Queue();
+  realQueue_ = Queue();
+  for (auto& [id, st] : routines_)
+    if (st.h) st.h.destroy();
+  routines_.clear();
+  nextFrame_.clear();
+  cancelledInvokes_.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,165 @@
+#pragma once
+
+// One game thread, one frame loop. The scheduler owns game time and real time, one-shot
+// delayed calls, calls by name after a delay, and routines (C++20 coroutines) that wait
+// game-time seconds, real-time seconds or one frame.
+//
+//   plat::Routine Blink(Widget* w) {
+//     w->SetActive(false);
+//     co_await plat::WaitSeconds{0.5f};
+//     w->SetActive(true);
+//   }
+//   Scheduler::Get().StartRoutine(this, Blink(w), "Blink");
+//
+// A routine runs synchronously up to its first co_await when started. Work scheduled during a
+// frame never runs inside that same frame: a delay of 0 runs on the next frame.
+// Pending work is owned by a component and dropped when that component is destroyed; it is
+// NOT cancelled when the component's widget is merely deactivated.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+class Component;
+
+class Routine {
+ public:
+  struct promise_type {
+    uint64_t id = 0;
+    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+  Routine() = default;
+  explicit Routine(Handle h) : h_(h) {}
+  Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+  Handle Release() {
+    auto h = h_;
+    h_ = {};
+    return h;
+  }
+
+ private:
+  Handle h_{};
+};
+
+// Awaitables for routines.
+struct WaitSeconds {  // game-time seconds
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+struct WaitRealSeconds {  // real-time seconds, not affected by game-time scaling
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+using RoutineId = uint64_t;
+
+class Scheduler {
+ public:
+  static Scheduler& Get();
+
+  // One-shot call after `seconds` of game time (or real time), owned by `owner` (may be null).
+  void Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime = false);
+  // Calls the owner's operation registered under `name` (Component::RegisterInvokable).
+  void InvokeByName(Component* owner, const std::string& name, float seconds);
+  void CancelInvoke(Component* owner, const std::string& name);
+
+  // Starts a routine; it runs at once up to its first wait. A name lets it be stopped by name.
+  RoutineId StartRoutine(Component* owner, Routine r, std::string name = {});
+  void StopRoutine(Component* owner, const std::string& name);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines(Component* owner);
+  bool IsRunning(RoutineId id) const;
+
+  // ---- frame loop ----
+  // Advances the clocks for a new frame.
+  void BeginFrame(double dtGame, double dtReal);
+  // Runs the delayed calls and resumes the routines that are due in this frame.
+  void RunDue();
+
+  double GameTime() const { return gameTime_; }
+  double RealTime() const { return realTime_; }
+  float DeltaTime() const { return static_cast<float>(dt_); }
+  uint64_t Frame() const { return frame_; }
+  // Seconds of real time until the next delayed work is due (a large value when none).
+  double RealSecondsUntilNextDue() const;
+  size_t PendingCount() const { return gameQueue_.size() + realQueue_.size(); }
+  bool HasFrameWaiters() const { return !nextFrame_.empty(); }
+
+  // Drops every pending call and routine (tests, screen reloads).
+  void Reset();
+
+ private:
+  friend struct WaitSeconds;
+  friend struct WaitRealSeconds;
+  friend struct NextFrame;
+
+  struct Entry {
+    double due;
+    uint64_t seq;
+    uint64_t frame;  // frame in which it was scheduled
+    // Either a call or a routine resumption.
+    std::function<void()> fn;
+    std::weak_ptr<int> life;
+    bool owned;
+    RoutineId routine;  // 0 = call
+    uint64_t wakeToken;
+    bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+  };
+  struct RoutineState {
+    Routine::Handle h;
+    Component* owner;
+    std::weak_ptr<int> life;
+    bool owned;
+    std::string name;
+    uint64_t wakeToken = 0;
+    bool killed = false;
+  };
+  using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
+
+  void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token);
+  void WaitOn(Routine::Handle h, double seconds, bool real);
+  void WaitFrame(Routine::Handle h);
+  void Resume(RoutineId id, uint64_t token);
+  void Finish(RoutineId id);
+  void RunQueue(Queue& q, double now);
+
+  Queue gameQueue_, realQueue_;
+  std::unordered_map<RoutineId, RoutineState> routines_;
+  std::vector<std::pair<RoutineId, uint64_t>> nextFrame_;
+  std::vector<RoutineId> running_;
+  struct Cancelled {
+    Component* owner;
+    std::string name;
+    uint64_t upToSeq;
+  };
+  std::vector<Cancelled> cancelledInvokes_;
+  double gameTime_ = 0, realTime_ = 0, dt_ = 0;
+  uint64_t frame_ = 0, seq_ = 0;
+  RoutineId nextId_ = 1;
+};
+
+}  // namespace plat

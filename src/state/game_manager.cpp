@@ -1,0 +1,105 @@
+#include "state/game_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+namespace sudoku {
+
+std::string GameModeName(int32_t mode) {
+  switch (mode) {
+    case 0:
+      return "Easy";
+    case 1:
+      return "Medium";
+    case 2:
+      return "Hard";
+    case 3:
+      return "Expert";
+    default:
+      return std::to_string(mode);
+  }
+}
+
+std::string DayStamp() {
+  plat::DateTime t = plat::Clock::Get().NowLocal();
+  return std::to_string(t.year) + "_" + std::to_string(t.month) + "_" + std::to_string(t.day);
+}
+
+int32_t GameManager::InitialHints() { return initialHitSource ? initialHitSource() : 1; }
+
+namespace {
+template <class T, size_t N>
+const T* Pick(const T* const (&props)[N], int mode) {
+  return mode >= 0 && mode < static_cast<int>(N) ? props[mode] : nullptr;
+}
+}  // namespace
+
+const IntProp* GameManager::LastLoadedOf(int m) {
+  static const IntProp* const p[] = {&LastEasyLoaded, &LastMediumLoaded, &LastHardLoaded, &LastExpertLoaded};
+  return Pick(p, m);
+}
+const BoardProp* GameManager::SavedGameOf(int m) {
+  static const BoardProp* const p[] = {&SavedEasyGame, &SavedMediumGame, &SavedHardGame, &SavedExpertGame};
+  return Pick(p, m);
+}
+const FloatProp* GameManager::TimeOf(int m) {
+  static const FloatProp* const p[] = {&EasyTime, &MediumTime, &HardTiem, &ExpertTime};
+  return Pick(p, m);
+}
+const IntProp* GameManager::WrongNumberOf(int m) {
+  static const IntProp* const p[] = {&EasyWrongNumber, &MediumWrongNumber, &HardWrongNumber, &ExpertWrongNumber};
+  return Pick(p, m);
+}
+const IntProp* GameManager::PassOf(int m) {
+  static const IntProp* const p[] = {&EasyPass, &MediumPass, &HardPass, &ExpertPass};
+  return Pick(p, m);
+}
+const FloatProp* GameManager::TotalTimeOf(int m) {
+  static const FloatProp* const p[] = {&TotalEasyTime, &TotalMediumTime, &TotalHardTime, &TotalExpertTime};
+  return Pick(p, m);
+}
+const FloatProp* GameManager::HighScoreTimeOf(int m) {
+  static const FloatProp* const p[] = {&EasyHighScoreTime, &MediumHighScoreTime, &HardHighScoreTime,
+                                       &ExpertHighScoreTime};
+  return Pick(p, m);
+}
+const IntProp* GameManager::WinOf(int m) {
+  static const IntProp* const p[] = {&EasyWin, &MediumWin, &HardWin, &ExpertWin};
+  return Pick(p, m);
+}
+const IntProp* GameManager::LastWinOf(int m) {
+  static const IntProp* const p[] = {&EasyLastWin, &MediumLastWin, &HardLastWin, &ExpertLastWin};
+  return Pick(p, m);
+}
+
+void GameManager::PlaySound(const plat::AudioClip* clip) {
+  if (!clip) plat::LogError("sound File not set");
+  if (clip && IsSound && audioSource) audioSource->PlayOneShot(*clip);
+}
+
+namespace {
+// At least two digits, the sign in front of the padding.
+std::string Two(long long v) {
+  char buf[32];
+  if (v < 0)
+    std::snprintf(buf, sizeof buf, "-%02lld", -v);
+  else
+    std::snprintf(buf, sizeof buf, "%02lld", v);
+  return buf;
+}
+}  // namespace
+
+std::string GameManager::GetTimeString(double t) {
+  auto tf = static_cast<float>(t);  // times are single-precision seconds
+  long long h = static_cast<long long>(std::floor(tf / 3600.0f));
+  long long m = static_cast<long long>(std::floor(tf / 60.0f)) % 60;
+  long long s = static_cast<long long>(std::floor(tf)) % 60;
+  std::string out;
+  if (h > 0) out = Two(h) + " : ";
+  return out + Two(m) + " : " + Two(s);
+}
+
+}  // namespace sudoku

@@ -1,0 +1,41 @@
+#include "state/game_master.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "platform/app_shell.h"
+#include "platform/clock.h"
+#include "platform/prefs.h"
+#include "platform/scheduler.h"
+#include "state/game_manager.h"
+
+namespace sudoku {
+
+int GameMaster::PhaseNum() { return plat::PrefsStore::Get().GetInt("GameInitMode", 0); }
+void GameMaster::SetPhaseNum(int v) { plat::PrefsStore::Get().SetInt("GameInitMode", v); }
+
+void GameMaster::Awake() {
+  RegisterInvokable("SaveTime", [this] { SaveTime(); });
+  if (!instance) {
+    instance = this;
+  } else if (instance != this) {
+    widget()->Destroy();  // a later copy never replaces the first
+    return;
+  }
+  plat::AppShell::Get().KeepAcrossScreens(widget());
+}
+
+void GameMaster::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameMaster::Update() { plat::Scheduler::Get().InvokeByName(this, "SaveTime", 10.0f); }
+
+void GameMaster::SaveTime() {
+  double secs = plat::Clock::Get().NowUtcSeconds();
+  std::fesetround(FE_TONEAREST);  // halves go to the even neighbour
+  auto whole = static_cast<long long>(std::nearbyint(secs));
+  GameManager::LongTime = std::to_string(whole);
+}
+
+}  // namespace sudoku

@@ -1,0 +1,173 @@
+#include <array>
+
+#include "techniques.h"
+
+namespace sudoku {
+namespace {
+
+using detail::EliminateFrom;
+
+// Cells of the digit that are the only other place for it in some unit with the cell.
+std::array<CellSet, kCells> StrongLinks(const Board& b, int digit) {
+  std::array<CellSet, kCells> links{};
+  for (int u = 0; u < kUnits; ++u) {
+    const CellSet cells = b.CellsWith(digit, u);
+    if (cells.Count() != 2) continue;
+    const int p = cells.First();
+    CellSet rest = cells;
+    rest.Remove(p);
+    const int q = rest.First();
+    links[p].Add(q);
+    links[q].Add(p);
+  }
+  return links;
+}
+
+struct Best {
+  int length = 1 << 30;
+  int digit = 0;
+  CellSet targets;
+};
+
+}  // namespace
+
+bool ApplySimpleColouring(Board& b, Step& step) {
+  for (int d = 1; d <= 9; ++d) {
+    const auto links = StrongLinks(b, d);
+    const CellSet withDigit = b.CellsWith(d);
+    std::array<int8_t, kCells> colour;
+    colour.fill(-1);
+    for (int start = 0; start < kCells; ++start) {
+      if (links[start].Empty() || colour[start] >= 0) continue;
+      // Two-colour the cluster of conjugate pairs around `start`.
+      CellSet sides[2];
+      bool consistent = true;
+      int queue[kCells];
+      int head = 0, tail = 0;
+      colour[start] = 0;
+      sides[0].Add(start);
+      queue[tail++] = start;
+      while (head < tail) {
+        const int cell = queue[head++];
+        links[cell].ForEach([&](int next) {
+          if (colour[next] < 0) {
+            colour[next] = int8_t(1 - colour[cell]);
+            sides[colour[next]].Add(next);
+            queue[tail++] = next;
+          } else if (colour[next] == colour[cell]) {
+            consistent = false;
+          }
+        });
+      }
+      if (!consistent || tail < 3) continue;
+      // Colour wrap: two cells of one colour see each other, so that colour is false.
+      for (int side = 0; side < 2; ++side) {
+        bool clash = false;
+        sides[side].ForEach([&](int cell) { clash |= !(PeerSet(cell) & sides[side]).Empty(); });
+        if (clash && EliminateFrom(b, step, sides[side], d)) return true;
+      }
+      // Colour trap: a cell outside the cluster that sees both colours.
+      CellSet seen[2];
+      for (int side = 0; side < 2; ++side) {
+        sides[side].ForEach([&](int cell) { seen[side] = seen[side] | PeerSet(cell); });
+      }
+      const CellSet targets = (seen[0] & seen[1] & withDigit).Without(sides[0] | sides[1]);
+      if (EliminateFrom(b, step, targets, d)) return true;
+    }
+  }
+  return false;
+}
+
+bool ApplyXChain(Board& b, Step& step) {
+  Best best;
+  for (int d = 1; d <= 9; ++d) {
+    const auto strong = StrongLinks(b, d);
+    const CellSet withDigit = b.CellsWith(d);
+    withDigit.ForEach([&](int start) {
+      if (strong[start].Empty()) return;
+      // dist[1][c]: c is the digit whenever `start` is not (reached over a strong link);
+      // dist[0][c]: c is not the digit whenever `start` is not (reached over a weak link).
+      std::array<std::array<int8_t, kCells>, 2> dist;
+      for (auto& row : dist) row.fill(-1);
+      int queue[2 * kCells];
+      int head = 0, tail = 0;
+      strong[start].ForEach([&](int c) {
+        dist[1][c] = 1;
+        queue[tail++] = 2 * c + 1;
+      });
+      while (head < tail) {
+        const int cell = queue[head] / 2;
+        const int onStrong = queue[head] % 2;
+        ++head;
+        const int next = dist[onStrong][cell] + 1;
+        if (next > kMaxXChainLinks) continue;
+        const CellSet links = onStrong ? (PeerSet(cell) & withDigit) : strong[cell];
+        links.ForEach([&](int c) {
+          if (dist[1 - onStrong][c] >= 0) return;
+          dist[1 - onStrong][c] = int8_t(next);
+          queue[tail++] = 2 * c + (1 - onStrong);
+        });
+      }
+      for (int end = 0; end < kCells; ++end) {
+        const int len = dist[1][end];
+        if (end == start || len < 3 || len >= best.length) continue;
+        CellSet targets = PeerSet(start) & PeerSet(end) & withDigit;
+        targets.Remove(start);
+        targets.Remove(end);
+        if (!targets.Empty()) best = {len, d, targets};
+      }
+    });
+  }
+  if (best.digit == 0) return false;
+  step.length = best.length;
+  return EliminateFrom(b, step, best.targets, best.digit);
+}
+
+bool ApplyXYChain(Board& b, Step& step) {
+  CellSet bivalue;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (b.Value(cell) == 0 && b.CandidateCount(cell) == 2) bivalue.Add(cell);
+  }
+  Best best;
+  bivalue.ForEach([&](int start) {
+    for (uint16_t m = b.Candidates(start); m != 0; m &= m - 1) {
+      const int endDigit = std::countr_zero(m) + 1;
+      const int firstTrue = std::countr_zero(uint16_t(b.Candidates(start) & ~DigitBit(endDigit))) + 1;
+      // dist[c][v]: number of cells in the chain when "start is not endDigit" forces c = v.
+      std::array<std::array<int8_t, 10>, kCells> dist;
+      for (auto& row : dist) row.fill(-1);
+      int queue[kCells * 10];
+      int head = 0, tail = 0;
+      dist[start][firstTrue] = 1;
+      queue[tail++] = start * 10 + firstTrue;
+      while (head < tail) {
+        const int cell = queue[head] / 10;
+        const int value = queue[head] % 10;
+        ++head;
+        const int next = dist[cell][value] + 1;
+        if (next > kMaxXYChainCells) continue;
+        (PeerSet(cell) & bivalue).ForEach([&](int c) {
+          if (!b.Has(c, value)) return;
+          const int forced = std::countr_zero(uint16_t(b.Candidates(c) & ~DigitBit(value))) + 1;
+          if (dist[c][forced] >= 0) return;
+          dist[c][forced] = int8_t(next);
+          queue[tail++] = c * 10 + forced;
+        });
+      }
+      const CellSet withDigit = b.CellsWith(endDigit);
+      for (int end = 0; end < kCells; ++end) {
+        const int len = dist[end][endDigit];
+        if (end == start || len < 3 || len >= best.length) continue;
+        CellSet targets = PeerSet(start) & PeerSet(end) & withDigit;
+        targets.Remove(start);
+        targets.Remove(end);
+        if (!targets.Empty()) best = {len, endDigit, targets};
+      }
+    }
+  });
+  if (best.digit == 0) return false;
+  step.length = best.length;
+  return EliminateFrom(b, step, best.targets, best.digit);
+}
+
+}  // namespace sudoku

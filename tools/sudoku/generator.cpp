@@ -1,0 +1,29 @@
+#include "generator.h"
+
+#include "brute_solver.h"
+#include "grader.h"
+#include "technique.h"
+
+namespace sudoku {
+
+Grid DigPuzzle(const Grid& solution, Rng& rng, int targetClues, int maxTier) {
+  int order[kCells];
+  for (int i = 0; i < kCells; ++i) order[i] = i;
+  rng.Shuffle(order);
+  Grid puzzle = solution;
+  int clues = kCells;
+  for (int cell : order) {
+    if (clues <= targetClues) break;
+    puzzle[cell] = 0;
+    const bool keep = maxTier >= kGuessTier ? HasUniqueSolution(puzzle)
+                                            : GradePuzzle(puzzle, maxTier).solved;
+    if (keep) {
+      --clues;
+    } else {
+      puzzle[cell] = solution[cell];
+    }
+  }
+  return puzzle;
+}
+
+}  // namespace sudoku

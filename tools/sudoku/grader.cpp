@@ -1,0 +1,86 @@
+#include "grader.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace sudoku {
+namespace {
+
+using Finder = bool (*)(Board&, Step&);
+
+struct Entry {
+  Technique technique;
+  Finder find;
+};
+
+constexpr Entry kOrder[] = {
+    {Technique::HiddenSingleBox, ApplyHiddenSingleBox},
+    {Technique::HiddenSingleLine, ApplyHiddenSingleLine},
+    {Technique::NakedSingle, ApplyNakedSingle},
+    {Technique::Pointing, ApplyPointing},
+    {Technique::Claiming, ApplyClaiming},
+    {Technique::NakedPair, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 2); }},
+    {Technique::HiddenPair, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 2); }},
+    {Technique::NakedTriple, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 3); }},
+    {Technique::HiddenTriple, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 3); }},
+    {Technique::XWing, [](Board& b, Step& s) { return ApplyFish(b, s, 2); }},
+    {Technique::Swordfish, [](Board& b, Step& s) { return ApplyFish(b, s, 3); }},
+    {Technique::NakedQuad, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 4); }},
+    {Technique::HiddenQuad, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 4); }},
+    {Technique::Jellyfish, [](Board& b, Step& s) { return ApplyFish(b, s, 4); }},
+    {Technique::XYWing, ApplyXYWing},
+    {Technique::XYZWing, ApplyXYZWing},
+    {Technique::WWing, ApplyWWing},
+    {Technique::SimpleColouring, ApplySimpleColouring},
+    {Technique::XChain, ApplyXChain},
+    {Technique::XYChain, ApplyXYChain},
+};
+
+void CheckAgainst(const Step& step, const Grid& solution) {
+  for (const Change& c : step.changes) {
+    const bool wrong = c.placed ? solution[c.cell] != c.digit : solution[c.cell] == c.digit;
+    if (wrong) {
+      throw std::logic_error(std::string(NameOf(step.technique)) + " removed the solution digit " +
+                             std::to_string(c.digit) + " of cell " + std::to_string(c.cell));
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Step> NextStep(Board& b, int maxTier) {
+  for (const Entry& e : kOrder) {
+    if (TierOf(e.technique) > maxTier) break;
+    Step step;
+    step.technique = e.technique;
+    if (e.find(b, step)) return step;
+  }
+  return std::nullopt;
+}
+
+Grade GradePuzzle(const Grid& puzzle, int maxTier, const Grid* solution) {
+  Grade g;
+  g.clues = ClueCount(puzzle);
+  Board b(puzzle);
+  int points = 0;
+  if (!b.HasContradiction()) {
+    while (!b.IsSolved()) {
+      const std::optional<Step> step = NextStep(b, maxTier);
+      if (!step) break;
+      if (solution != nullptr) CheckAgainst(*step, *solution);
+      ++g.uses[int(step->technique)];
+      points += PointsOf(step->technique, step->length);
+      if (TierOf(step->technique) > TierOf(g.hardest) ||
+          (TierOf(step->technique) == TierOf(g.hardest) && step->technique > g.hardest)) {
+        g.hardest = step->technique;
+      }
+      if (b.HasContradiction()) break;
+    }
+  }
+  g.solved = b.IsSolved() && !b.HasContradiction();
+  g.tier = g.solved ? TierOf(g.hardest) : kGuessTier;
+  g.score = (g.tier - 1) * 10000 + points;
+  return g;
+}
+
+}  // namespace sudoku

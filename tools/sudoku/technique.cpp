@@ -1,0 +1,56 @@
+#include "technique.h"
+
+namespace sudoku {
+namespace {
+
+struct Info {
+  std::string_view name;
+  int tier;
+  int points;
+};
+
+constexpr std::array<Info, kTechniqueCount> kInfo = {{
+    {"hidden single (box)", 1, 10},
+    {"hidden single (line)", 1, 15},
+    {"naked single", 1, 20},
+    {"pointing", 2, 60},
+    {"claiming", 2, 70},
+    {"naked pair", 2, 80},
+    {"hidden pair", 2, 100},
+    {"naked triple", 3, 140},
+    {"hidden triple", 3, 160},
+    {"x-wing", 3, 160},
+    {"swordfish", 3, 220},
+    {"naked quad", 3, 240},
+    {"hidden quad", 3, 280},
+    {"jellyfish", 3, 300},
+    {"xy-wing", 4, 280},
+    {"xyz-wing", 4, 320},
+    {"w-wing", 4, 340},
+    {"simple colouring", 4, 360},
+    {"x-chain", 4, 380},
+    {"xy-chain", 4, 420},
+}};
+
+}  // namespace
+
+int TierOf(Technique t) { return kInfo[int(t)].tier; }
+std::string_view NameOf(Technique t) { return kInfo[int(t)].name; }
+
+int PointsOf(Technique t, int chainLength) {
+  const int base = kInfo[int(t)].points;
+  if (t == Technique::XChain || t == Technique::XYChain) return base + 20 * chainLength;
+  return base;
+}
+
+std::string_view TierName(int tier) {
+  switch (tier) {
+    case 1: return "singles";
+    case 2: return "locked candidates / pairs";
+    case 3: return "triples, quads, fish";
+    case 4: return "wings, chains";
+    default: return "guessing";
+  }
+}
+
+}  // namespace sudoku
