@@ -5,6 +5,7 @@
 // The backend calls it in a loop (and draws afterwards); a browser build would call it from
 // its animation callback.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/widget.h"
 #include "state/pref_props.h"
 
 namespace sudoku {

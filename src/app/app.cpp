@@ -1,0 +1,174 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "app/script_runner.h"
+#include "design/screens.h"
+#include "platform/app_shell.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/frame_loop.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/localization.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+void Fail(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", message.c_str()); }
+
+// Creates the data directory and proves it can be written.
+bool PrepareDataDir(const std::string& dir, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) {
+    error = "cannot create the data directory " + dir + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  fs::path probe = fs::path(dir) / ".write-test";
+  {
+    std::ofstream f(probe);
+    f << "ok";
+    if (!f) {
+      error = "the data directory " + dir + " is not writable";
+      return false;
+    }
+  }
+  fs::remove(probe, ec);
+  return true;
+}
+
+std::string ResourceRoot() {
+  if (const char* r = std::getenv("SUDOKU_RESOURCES"); r && *r) return r;
+  // Installed next to the binary, else the source tree it was built from.
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && fs::is_directory(exe.parent_path() / "data")) return (exe.parent_path() / "data").string();
+  return SUDOKU_DATA_DIR;
+}
+
+// The three layers under the root: the current screen, objects that outlive screen changes,
+// and the overlay (dev host cards, the log list) drawn over everything.
+struct Tree {
+  std::unique_ptr<plat::Widget> root = std::make_unique<plat::Widget>("Root");
+  plat::Widget* screen = nullptr;
+  plat::Widget* persistent = nullptr;
+  plat::Widget* overlay = nullptr;
+  Tree() {
+    root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+    root->EditGraphic().raycastTarget = false;
+    for (auto* layer : {&screen, &persistent, &overlay}) {
+      *layer = root->CreateChild(layer == &screen ? "Screen" : layer == &persistent ? "Persistent" : "Overlay");
+      (*layer)->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+    }
+  }
+};
+
+void LoadScreen(Tree& tree, int index) {
+  while (tree.screen->childCount() > 0) tree.screen->child(0)->Destroy();
+  plat::AppShell::Get().SetCurrentScreen(index);
+  design::BuildScreen(index, tree.screen);
+  plat::Log("screen " + std::to_string(index) + " loaded");
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  std::string error;
+  std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  if (!PrepareDataDir(dataDir, error)) return Fail(error), 1;
+
+  std::string resources = ResourceRoot();
+  if (!fs::is_directory(resources)) return Fail("missing game resources: " + resources + " is not a folder"), 1;
+  plat::ResourceLoader::Get().SetRoot(resources);
+  plat::Localization::Get().Load(options.lang.empty() ? plat::Localization::SystemLanguage() : options.lang);
+
+  plat::DateTime start;
+  if (options.now) start = *options.now;
+  if (options.headless) {
+    if (!options.now) start = plat::Clock::Get().NowLocal();
+    plat::Clock::Get().SetVirtual(start);
+  } else if (options.now) {
+    plat::Clock::Get().SetRealFrom(start);
+  }
+
+  if (!plat::PrefsStore::Get().Open((fs::path(dataDir) / "prefs.sqlite3").string(), &error))
+    return Fail(error), 1;
+
+  ScriptRunner runner;
+  RegisterCoreCommands();
+  if (!options.script.empty() && !runner.LoadFile(options.script, error)) return Fail(error), 1;
+
+  plat::DisplayOptions dopts;
+  dopts.headless = options.headless;
+  dopts.windowWidth = options.windowWidth;
+  dopts.windowHeight = options.windowHeight;
+  std::unique_ptr<plat::Display> display = plat::CreateDisplay(dopts, &error);
+  if (!display && !options.headless) {
+    Fail(error + " (to run without a window, use --headless)");
+    return 1;
+  }
+
+  Tree tree;
+  auto& shell = plat::AppShell::Get();
+  shell.SetScreenParent(tree.screen);
+  shell.SetPersistentParent(tree.persistent);
+  shell.SetScreenLoader([&tree](int index) { LoadScreen(tree, index); });
+  plat::FrameLoop::Get().SetRoot(tree.root.get());
+  LoadScreen(tree, design::kStartScreen);
+
+  int status = 0;
+  auto& loop = plat::FrameLoop::Get();
+  auto last = std::chrono::steady_clock::now();
+  while (!shell.quitRequested()) {
+    if (display && !display->PumpEvents()) break;
+    if (!options.script.empty()) {
+      auto st = runner.Step();
+      if (st == ScriptRunner::Status::Failed) {
+        Fail("script " + options.script + ": " + runner.failure());
+        status = 1;
+        break;
+      }
+      if (st == ScriptRunner::Status::Done) break;
+    }
+    if (options.headless) {
+      loop.RunFrame(kHeadlessFrame, kHeadlessFrame);
+      if (options.script.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      continue;
+    }
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    loop.RunFrame(dt, dt);
+    display->Draw(tree.root.get());
+    // Frames at the display rate only while something moves or input arrives.
+    bool busy = loop.Busy() || plat::Input::Get().HadEventsThisFrame() || plat::Input::Get().PointerHeld();
+    double idle = busy ? display->FrameInterval()
+                       : std::clamp(plat::Scheduler::Get().RealSecondsUntilNextDue(), display->FrameInterval(), 0.25);
+    display->WaitForEvents(idle);
+  }
+  plat::PrefsStore::Get().Commit();
+  plat::FrameLoop::Get().SetRoot(nullptr);
+  plat::Scheduler::Get().Reset();
+  tree.root.reset();
+  plat::Widget::FlushGraveyard();
+  plat::PrefsStore::Get().Close();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+std::string UsageText() {
+  return "usage: sudoku [--data-dir DIR] [--headless] [--script FILE] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "              [--lang en|zh] [--window WxH] [--ad-seconds S] [--help]\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/sudoku";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/sudoku";
+  return "sudoku-data";
+}
+
+namespace {
+bool ParseSize(std::string_view t, int& w, int& h) {
+  auto x = t.find('x');
+  if (x == std::string_view::npos) return false;
+  try {
+    size_t used = 0;
+    std::string a(t.substr(0, x)), b(t.substr(x + 1));
+    w = std::stoi(a, &used);
+    if (used != a.size()) return false;
+    h = std::stoi(b, &used);
+    if (used != b.size()) return false;
+  } catch (...) {
+    return false;
+  }
+  return w >= 100 && h >= 100 && w <= 10000 && h <= 10000;
+}
+}  // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = "missing value after " + std::string(a);
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--data-dir needs a folder", false;
+      out.dataDir = v;
+    } else if (a == "--script") {
+      if (!value(v)) return false;
+      out.script = v;
+    } else if (a == "--now") {
+      if (!value(v)) return false;
+      plat::DateTime t;
+      if (!plat::ParseDateTime(v, t)) return error = "--now expects YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"", false;
+      out.now = t;
+    } else if (a == "--lang") {
+      if (!value(v)) return false;
+      if (v != "en" && v != "zh") return error = "--lang expects en or zh, got \"" + v + "\"", false;
+      out.lang = v;
+    } else if (a == "--window") {
+      if (!value(v)) return false;
+      if (!ParseSize(v, out.windowWidth, out.windowHeight))
+        return error = "--window expects WxH (for example 540x960), got \"" + v + "\"", false;
+    } else if (a == "--ad-seconds") {
+      if (!value(v)) return false;
+      try {
+        size_t used = 0;
+        double s = std::stod(v, &used);
+        if (used != v.size() || !(s >= 0) || s > 3600) throw 0;
+        out.adSeconds = s;
+      } catch (...) {
+        return error = "--ad-seconds expects a number of seconds, got \"" + v + "\"", false;
+      }
+    } else {
+      error = "unknown argument \"" + std::string(a) + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app

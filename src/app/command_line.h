@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace app {
+
+struct Options {
+  std::string dataDir;          // empty: the per-user data folder
+  bool headless = false;
+  std::string script;
+  std::optional<plat::DateTime> now;
+  std::string lang;             // "en" or "zh"; empty: the system language
+  int windowWidth = 540, windowHeight = 960;
+  std::optional<double> adSeconds;  // default 3 in a window, 0 headless
+  bool help = false;
+};
+
+// Parses argv; false with a one-line message in `error` on a bad argument.
+bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
+std::string UsageText();
+// The platform's per-user data folder ($XDG_DATA_HOME/sudoku or ~/.local/share/sudoku).
+std::string DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,197 @@
+// The script commands that need only the platform core.
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/script_runner.h"
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/widget.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+plat::Widget* FindAnyBelow(plat::Widget* node, const std::string& name) {
+  for (int i = node->childCount() - 1; i >= 0; --i) {
+    plat::Widget* c = node->child(i);
+    if (c->destroyed()) continue;
+    if (c->name() == name) return c;
+    if (auto* f = FindAnyBelow(c, name)) return f;
+  }
+  return nullptr;
+}
+
+std::string Describe(plat::Widget* w) {
+  std::string path;
+  for (; w && w->parent(); w = w->parent()) path = "/" + w->name() + path;
+  return path.empty() ? "/" : path;
+}
+
+bool IsWithin(const plat::Widget* w, const plat::Widget* ancestor) {
+  for (; w; w = w->parent())
+    if (w == ancestor) return true;
+  return false;
+}
+
+// A press and a release one frame apart, like a quick finger.
+CommandResult TapAt(float x, float y) {
+  CommandResult r;
+  r.beforeFrames.push_back([x, y] { plat::Input::Get().PointerDown(x, y); });
+  r.beforeFrames.push_back([x, y] { plat::Input::Get().PointerUp(x, y); });
+  return r;
+}
+
+CommandResult TapWidget(const std::string& path) {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root) return CommandResult::Fail("no screen");
+  root->ApplyLayout();
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w) return CommandResult::Fail("no active widget at " + path);
+  plat::Rect r = w->ScreenRect();
+  float x = r.x + r.w / 2, y = r.y + r.h / 2;
+  plat::Widget* hit = plat::Input::HitTest(root, x, y);
+  if (!hit) return CommandResult::Fail(path + " does not take the pointer");
+  if (!IsWithin(hit, w) && !IsWithin(w, hit))
+    return CommandResult::Fail(path + " is covered by " + Describe(hit));
+  return TapAt(x, y);
+}
+
+bool ParseNumber(const std::string& t, double& v) {
+  try {
+    size_t used = 0;
+    v = std::stod(t, &used);
+    return used == t.size() && std::isfinite(v);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool Visible(const plat::Widget* w) {
+  if (!w->activeInHierarchy()) return false;
+  for (const plat::Widget* p = w; p; p = p->parent())
+    if (auto* g = p->canvasGroup(); g && g->alpha <= 0) return false;
+  return w->color().a > 0 || w->graphic().kind == plat::GraphicKind::None;
+}
+
+nlohmann::ordered_json DumpTree(const plat::Widget* w) {
+  nlohmann::ordered_json j;
+  j["name"] = w->name();
+  j["active"] = w->activeSelf();
+  j["visible"] = Visible(w);
+  if (!w->text().empty() || w->graphic().kind == plat::GraphicKind::Text) j["text"] = w->text();
+  auto c = w->color();
+  j["color"] = {c.r, c.g, c.b, c.a};
+  if (auto* t = w->toggle()) j["isOn"] = t->isOn();
+  if (auto* s = w->slider()) j["value"] = s->value;
+  auto& kids = j["children"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < w->childCount(); ++i)
+    if (!w->child(i)->destroyed()) kids.push_back(DumpTree(w->child(i)));
+  return j;
+}
+
+CommandResult Wait(const Args& a) {
+  double s;
+  if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0) return CommandResult::Fail("expects SECONDS");
+  CommandResult r;
+  r.extraFrames = std::lround(s * 60.0);
+  return r;
+}
+
+CommandResult Tap(const Args& a) {
+  if (a.size() != 2) return CommandResult::Fail("expects PATH");
+  return TapWidget(a[1]);
+}
+
+CommandResult TapAtCmd(const Args& a) {
+  double x, y;
+  if (a.size() != 3 || !ParseNumber(a[1], x) || !ParseNumber(a[2], y)) return CommandResult::Fail("expects X Y");
+  return TapAt(static_cast<float>(x), static_cast<float>(y));
+}
+
+CommandResult Pad(const Args& a) {
+  if (a.size() != 2 || a[1].size() != 1 || a[1][0] < '1' || a[1][0] > '9')
+    return CommandResult::Fail("expects a digit 1-9");
+  return TapWidget("NumberPad/Num" + a[1]);
+}
+
+CommandResult Key(const Args& a) {
+  if (a.size() != 2) return CommandResult::Fail("expects NAME");
+  std::string key = a[1];
+  CommandResult r;
+  r.beforeFrames.push_back([key] { plat::Input::Get().KeyDown(key); });
+  return r;
+}
+
+CommandResult Expect(const Args& a) {
+  if (a.size() >= 2 && a[1] == "pref") {
+    if (a.size() != 4) return CommandResult::Fail("expects pref KEY VALUE");
+    auto v = plat::PrefsStore::Get().DebugValue(a[2]);
+    if (!v) return CommandResult::Fail("pref " + a[2] + " is not stored (expected \"" + a[3] + "\")");
+    if (*v != a[3]) {
+      double x, y;  // numbers compare by value: 1.5 equals 1.50
+      if (!(ParseNumber(*v, x) && ParseNumber(a[3], y) && x == y))
+        return CommandResult::Fail("pref " + a[2] + " is \"" + *v + "\", expected \"" + a[3] + "\"");
+    }
+    return {};
+  }
+  if (a.size() != 4) return CommandResult::Fail("expects PATH text \"T\" | PATH active true|false | pref KEY VALUE");
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root) return CommandResult::Fail("no screen");
+  const std::string& path = a[1];
+  if (a[2] == "text") {
+    plat::Widget* w = FindScriptPath(root, path);
+    if (!w) return CommandResult::Fail("no active widget at " + path);
+    if (w->text() != a[3]) return CommandResult::Fail(path + " shows \"" + w->text() + "\", expected \"" + a[3] + "\"");
+    return {};
+  }
+  if (a[2] == "active") {
+    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("active expects true or false");
+    bool want = a[3] == "true";
+    plat::Widget* w = FindScriptPath(root, path, true);
+    bool is = w && w->activeInHierarchy();
+    if (is != want) return CommandResult::Fail(path + (is ? " is active" : w ? " is inactive" : " does not exist"));
+    return {};
+  }
+  return CommandResult::Fail("unknown check \"" + a[2] + "\"");
+}
+
+CommandResult Dump(const Args& a) {
+  if (a.size() != 2) return CommandResult::Fail("expects FILE.json");
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root) return CommandResult::Fail("no screen");
+  std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
+  out << DumpTree(root).dump(1);
+  out.close();
+  if (!out) return CommandResult::Fail("cannot write " + a[1]);
+  return {};
+}
+
+}  // namespace
+
+plat::Widget* FindScriptPath(plat::Widget* root, const std::string& path, bool lastMayBeInactive) {
+  if (!lastMayBeInactive) return root->FindActivePath(path);
+  auto slash = path.rfind('/');
+  plat::Widget* base = slash == std::string::npos ? root : root->FindActivePath(path.substr(0, slash));
+  if (!base) return nullptr;
+  std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (auto* w = base->FindActivePath(last)) return w;
+  return FindAnyBelow(base, last);
+}
+
+void RegisterCoreCommands() {
+  ScriptRunner::Register("wait", Wait);
+  ScriptRunner::Register("tap", Tap);
+  ScriptRunner::Register("tap-at", TapAtCmd);
+  ScriptRunner::Register("pad", Pad);
+  ScriptRunner::Register("key", Key);
+  ScriptRunner::Register("expect", Expect);
+  ScriptRunner::Register("dump", Dump);
+}
+
+}  // namespace app

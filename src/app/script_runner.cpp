@@ -1,0 +1,113 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/resources.h"
+
+namespace app {
+
+namespace {
+std::map<std::string, Command>& Registry() {
+  static std::map<std::string, Command> r;
+  return r;
+}
+}  // namespace
+
+void ScriptRunner::Register(const std::string& name, Command fn) { Registry()[name] = std::move(fn); }
+bool ScriptRunner::Has(const std::string& name) { return Registry().count(name) > 0; }
+
+bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+  out.clear();
+  size_t i = 0, n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= n || line[i] == '#') break;
+    std::string tok;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < n) {
+        char c = line[i++];
+        if (c == '\\' && i < n && (line[i] == '"' || line[i] == '\\')) {
+          tok += line[i++];
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          tok += c;
+        }
+      }
+      if (!closed) {
+        error = "unclosed quote";
+        return false;
+      }
+    } else {
+      while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+    }
+    out.push_back(std::move(tok));
+  }
+  return true;
+}
+
+bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
+  lines_.clear();
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    ScriptLine sl;
+    sl.number = number;
+    std::string why;
+    if (!Tokenize(line, sl.args, why)) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+    if (sl.args.empty()) continue;
+    if (!Has(sl.args[0])) {
+      error = "line " + std::to_string(number) + ": unknown command \"" + sl.args[0] + "\"";
+      return false;
+    }
+    lines_.push_back(std::move(sl));
+  }
+  next_ = 0;
+  status_ = Status::Running;
+  return true;
+}
+
+bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
+  auto text = plat::ReadFile(path);
+  if (!text) {
+    error = "cannot read script " + path;
+    return false;
+  }
+  return LoadText(*text, error);
+}
+
+ScriptRunner::Status ScriptRunner::Step() {
+  if (status_ != Status::Running) return status_;
+  for (;;) {
+    if (actionIndex_ < actions_.size()) {
+      actions_[actionIndex_++]();
+      return status_;
+    }
+    if (framesLeft_ > 0) {
+      --framesLeft_;
+      return status_;
+    }
+    if (next_ >= lines_.size()) return status_ = Status::Done;
+    const ScriptLine& line = lines_[next_++];
+    CommandResult r = Registry()[line.args[0]](line.args);
+    if (!r.error.empty()) {
+      failure_ = "line " + std::to_string(line.number) + ": " + line.args[0] + ": " + r.error;
+      return status_ = Status::Failed;
+    }
+    actions_ = std::move(r.beforeFrames);
+    actionIndex_ = 0;
+    framesLeft_ = r.extraFrames;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "design/screens.h"
+
+#include "platform/widget.h"
+#include "state/game_master.h"
+
+namespace design {
+
+namespace {
+// The long-lived object of the run; a copy on a later screen removes itself when it wakes.
+void AddGameMaster(plat::Widget* parent) {
+  if (sudoku::GameMaster::instance) return;
+  parent->CreateChild("GameMaster")->AddComponent<sudoku::GameMaster>();
+}
+}  // namespace
+
+void BuildScreen(int index, plat::Widget* parent) {
+  AddGameMaster(parent);
+  (void)index;
+}
+
+}  // namespace design
