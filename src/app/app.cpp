@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+plat::Display* gDisplay = nullptr;
+plat::Widget* gOverlay = nullptr;
+Options gOptions;
 
 void Fail(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", message.c_str()); }
 
@@ -88,7 +91,12 @@ void LoadScreen(Tree& tree, int index) {
 
 }  // namespace
 
+plat::Display* CurrentDisplay() { return gDisplay; }
+plat::Widget* OverlayLayer() { return gOverlay; }
+const Options& CurrentOptions() { return gOptions; }
+
 int RunGame(const Options& options) {
+  gOptions = options;
   std::string error;
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   if (!PrepareDataDir(dataDir, error)) return Fail(error), 1;
@@ -124,7 +132,9 @@ int RunGame(const Options& options) {
     return 1;
   }
 
+  gDisplay = display.get();
   Tree tree;
+  gOverlay = tree.overlay;
   auto& shell = plat::AppShell::Get();
   shell.SetScreenParent(tree.screen);
   shell.SetPersistentParent(tree.persistent);
@@ -165,9 +175,11 @@ int RunGame(const Options& options) {
   plat::PrefsStore::Get().Commit();
   plat::FrameLoop::Get().SetRoot(nullptr);
   plat::Scheduler::Get().Reset();
+  gOverlay = nullptr;
   tree.root.reset();
   plat::Widget::FlushGraveyard();
   plat::PrefsStore::Get().Close();
+  gDisplay = nullptr;
   return status;
 }
 
