@@ -12,6 +12,9 @@ namespace design {
 constexpr int kStartScreen = 0;
 constexpr int kClassicScreen = 1;
 constexpr int kDailyScreen = 2;
+// The screen the game opens on. The start screen is not built yet, so the game opens directly
+// on the game screen, which continues or starts the Classic game.
+constexpr int kFirstScreen = kClassicScreen;
 
 void BuildScreen(int index, plat::Widget* parent);
 
