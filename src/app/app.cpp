@@ -140,7 +140,7 @@ int RunGame(const Options& options) {
   shell.SetPersistentParent(tree.persistent);
   shell.SetScreenLoader([&tree](int index) { LoadScreen(tree, index); });
   plat::FrameLoop::Get().SetRoot(tree.root.get());
-  LoadScreen(tree, design::kStartScreen);
+  LoadScreen(tree, design::kFirstScreen);
 
   int status = 0;
   auto& loop = plat::FrameLoop::Get();
