@@ -1,6 +1,6 @@
 #include "board.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 Board::Board() {
   cands_.fill(kAllDigits);
@@ -61,4 +61,4 @@ bool Board::Eliminate(int cell, int digit) {
   return true;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

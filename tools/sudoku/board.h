@@ -6,7 +6,7 @@
 
 #include "grid.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 // Pencil-mark state of a board: placed digits and the candidates of the empty cells.
 class Board {
@@ -47,4 +47,4 @@ class Board {
   bool clash_ = false;
 };
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

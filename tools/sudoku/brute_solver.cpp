@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 // Depth-first search over bitmasks of the digits used per row, column and box, always
@@ -126,4 +126,4 @@ Grid RandomSolvedGrid(Rng& rng) {
   return out;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -2,7 +2,7 @@
 
 #include "techniques.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 using detail::EliminateFrom;
@@ -170,4 +170,4 @@ bool ApplyXYChain(Board& b, Step& step) {
   return EliminateFrom(b, step, best.targets, best.digit);
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -4,7 +4,7 @@
 #include "grader.h"
 #include "technique.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 Grid DigPuzzle(const Grid& solution, Rng& rng, int targetClues, int maxTier) {
   int order[kCells];
@@ -26,4 +26,4 @@ Grid DigPuzzle(const Grid& solution, Rng& rng, int targetClues, int maxTier) {
   return puzzle;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

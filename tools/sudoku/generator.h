@@ -3,7 +3,7 @@
 #include "grid.h"
 #include "rng.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 // Removes givens from a solved grid in random order. A removal is kept when the puzzle stays
 // solvable by logic using techniques of at most `maxTier` (which also proves the solution
@@ -11,4 +11,4 @@ namespace sudoku {
 // stops when `targetClues` givens remain or no further given can go.
 Grid DigPuzzle(const Grid& solution, Rng& rng, int targetClues, int maxTier);
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

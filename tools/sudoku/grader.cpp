@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 using Finder = bool (*)(Board&, Step&);
@@ -83,4 +83,4 @@ Grade GradePuzzle(const Grid& puzzle, int maxTier, const Grid* solution) {
   return g;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -7,7 +7,7 @@
 #include "grid.h"
 #include "techniques.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 // Applies the easiest technique of at most `maxTier` that changes the board.
 std::optional<Step> NextStep(Board& b, int maxTier = 4);
@@ -27,4 +27,4 @@ struct Grade {
 // removes a solution digit throws std::logic_error (a faulty technique).
 Grade GradePuzzle(const Grid& puzzle, int maxTier = 4, const Grid* solution = nullptr);
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -1,6 +1,6 @@
 #include "grid.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 struct Geometry {
@@ -97,4 +97,4 @@ std::optional<Grid> GridFromString(std::string_view text) {
   return grid;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

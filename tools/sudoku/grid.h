@@ -8,7 +8,7 @@
 
 #include "cell_set.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 inline constexpr int kCells = 81;
 inline constexpr int kUnits = 27;  // rows 0-8, columns 9-17, boxes 18-26
@@ -43,4 +43,4 @@ std::string ToString(const Grid& grid);
 // Accepts digits, '.' or '0' for empty; other characters are skipped.
 std::optional<Grid> GridFromString(std::string_view text);
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -1,6 +1,6 @@
 #include "techniques.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 using detail::EliminateFrom;
@@ -172,4 +172,4 @@ bool ApplyFish(Board& b, Step& step, int size) {
   return false;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -1,6 +1,6 @@
 #include "technique.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 struct Info {
@@ -53,4 +53,4 @@ std::string_view TierName(int tier) {
   }
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

@@ -6,7 +6,7 @@
 #include "board.h"
 #include "technique.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 
 struct Change {
   uint8_t cell;
@@ -48,4 +48,4 @@ bool EliminateFrom(Board& b, Step& step, const CellSet& cells, int digit);
 void PlaceDigit(Board& b, Step& step, int cell, int digit);
 }  // namespace detail
 
-}  // namespace sudoku
+}  // namespace sudoku::tools

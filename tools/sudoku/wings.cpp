@@ -1,6 +1,6 @@
 #include "techniques.h"
 
-namespace sudoku {
+namespace sudoku::tools {
 namespace {
 
 using detail::EliminateFrom;
@@ -82,4 +82,4 @@ bool ApplyWWing(Board& b, Step& step) {
   return false;
 }
 
-}  // namespace sudoku
+}  // namespace sudoku::tools
