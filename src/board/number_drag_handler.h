@@ -1,0 +1,29 @@
+#pragma once
+
+// The number pad: nine digit buttons in nine equal columns across `rt`. A press enters the digit
+// of the column under the pointer (not the pressed button's own digit) into the selected cell,
+// shows the neighbours that refuse a note, and pops the button.
+
+#include <array>
+
+#include "platform/widget.h"
+
+namespace sudoku {
+
+class NumberDragHandler : public plat::Component {
+ public:
+  plat::Widget* rt = nullptr;            // the pad's area (local x 0..width, y 0..height)
+  std::array<plat::Widget*, 9> hintNum{};  // digit buttons 1-9; each has a button and a sort order
+  int currentNumber = -1;                // last digit pressed, -1 when none or released
+
+  void Start() override;
+  bool WantsPointer() const override { return true; }
+  void OnPointerUp(const plat::PointerEvent&) override { currentNumber = -1; }
+
+  // Digit column under a screen point (design units, y down): 1-9, or 0 outside the pad.
+  int DigitAt(float screenX, float screenY) const;
+  void OnPress();
+  void hintNumImgClick(int number);
+};
+
+}  // namespace sudoku

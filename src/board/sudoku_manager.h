@@ -1,0 +1,170 @@
+#pragma once
+
+// SudokuManager: the one controller of the game board. It builds the 81 cells, loads boards
+// (continue the saved game, the next level, a replay, the day's puzzle), keeps the selection and
+// the notes mode, applies every player action, records undo steps, saves the board after each
+// change in Classic, repaints, and runs mistakes, hints, the win and the clock values.
+//
+// The screen design creates the object, sets every widget/sound/count field below (plain
+// pointers, null = absent and skipped) and binds the buttons to the public operations.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/block.h"
+#include "board/data_game.h"
+#include "board/state_record.h"
+#include "platform/audio.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+
+namespace sudoku {
+
+class SudokuManager : public plat::Component {
+ public:
+  // ---- run-time state ----
+  static inline SudokuManager* intance = nullptr;
+  std::vector<Block*> blocks;    // the 81 live cells in index order; empty until built
+  std::vector<State> stateList;  // undo stack, newest last
+  bool PencilOn = false;         // notes mode
+  bool UserTriggered = false;    // true for 0.1 s after OnBlockClick (lets cells pop)
+  int currentLevel = 0;          // level of the last board read from a level file
+  bool HasShowWinAd = false;     // answer of the advertisement break at the win
+  bool tempIsReady = false;      // a rewarded video was once seen ready with no hints left
+
+  // ---- set with the screen: counts ----
+  int totalEasyLevel = 1;
+  int totalMediumLevel = 1;
+  int totalHardLevel = 1;
+  int totalExpertLevel = 1;
+
+  // ---- set with the screen: board ----
+  plat::Widget* blockTemplate = nullptr;       // the cell template (a Block on it, see MakeCellTemplate)
+  std::array<plat::Widget*, 9> boxPrents{};    // the 3x3 box containers in box order 0-8
+  plat::Widget* rt = nullptr;                  // board area, kept square every frame
+  plat::Widget* gridLayout1 = nullptr;         // grid that lays out the 9 box containers
+  std::array<plat::Widget*, 9> gridLayout2{};  // grid of each box container
+  plat::Widget* go = nullptr;                  // large-hint object (nothing creates one)
+
+  // ---- set with the screen: tools ----
+  plat::Widget* pencilImage = nullptr;    // background of the pencil button
+  plat::Widget* hintCount = nullptr;      // text: hints in stock
+  plat::Widget* hintCountObj = nullptr;   // counter badge on the hint button
+  plat::Widget* hintAdIconObj = nullptr;  // video icon on the hint button
+  plat::Widget* wrongText = nullptr;      // mistake counter of the bar
+  const plat::AudioClip* editNoteClip = nullptr;
+  const plat::AudioClip* editValueClip = nullptr;
+  const plat::AudioClip* pencilOnClip = nullptr;
+  const plat::AudioClip* pencilOffClip = nullptr;
+
+  // ---- set with the screen: win dialog (inside the window "NewGameCompleted") ----
+  plat::Widget* gameCompletedDailog = nullptr;  // canvas group, TriggerAnimator with state "GameOver"
+  plat::Widget* particle = nullptr;             // particle effect
+  const plat::AudioClip* gameWinClip = nullptr;
+  plat::Widget* title_putong = nullptr;  // Classic title and picture
+  plat::Widget* one_putong = nullptr;
+  plat::Widget* title_award = nullptr;   // Daily title and picture
+  plat::Widget* one_award = nullptr;
+  plat::Widget* bt_text = nullptr;       // text of the dialog's button
+  plat::Widget* award_num = nullptr;     // text: daily wins this month
+  plat::Widget* award = nullptr;         // default award picture
+  plat::Widget* plate = nullptr;         // cup image
+  std::string plate_01, plate_02, plate_03;  // icon names of the bronze, silver, gold cups
+  plat::Widget* timeLbl = nullptr;
+  plat::Widget* bestTimeLbl = nullptr;
+  plat::Widget* modeLbl = nullptr;
+
+  // ---- set with the screen: game-over windows ----
+  plat::Widget* failPlane = nullptr;          // the window "wrongPanel" (offers the video)
+  plat::Widget* failPlane_noVideo = nullptr;  // the window "wrongPanel_novideo"
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Start() override;       // start routine: builds the board
+  void Update() override;      // schedules CheckVideo 20 s ahead
+  void LateUpdate() override;  // keeps the board square and sizes its grids
+  void OnDestroy() override;
+
+  // ---- building and loading ----
+  void SetupSudokuObjects();
+  void TempStart();  // routine: 0.1 s, then continue/start Classic or load the day's puzzle
+  void LoadAtStart();
+  void LoadNewGame(bool showAd);
+  void LoadNewGameFromWinDialog();
+  void NewRestartGame();
+  void NewRestartGameWithAd();
+  void NewGame();
+  void RestartGame();
+  void LoadGame(int mode, int level);
+  void LoadGame(const DataGame& game, int index);
+
+  // ---- selection and actions ----
+  void OnBlockClick(Block* b);
+  void DeSelectAll();
+  Block* CurrentSelected() const;
+  int CurrentSelectedIndex() const;
+  void SetNumber(int i);
+  void NotCantFull(int i);
+  void PencilClick();
+  void EraserClick();
+  void OnUndoAction();
+  State& AddState(int index, int value, const Notes& hintValue);
+  void SaveSudoku();
+  void UpdateUI();
+  void UpdateAllBlockUI();
+  void hideHintLarge();
+  // Flashes cell k (new board, win ripple); outside 0-80 nothing happens.
+  void FlashBlock(int k);
+
+  // ---- mistakes and game over ----
+  void JudgeWrong(int num);
+  void showWrongDialog();
+  void AddChance();
+  void WatchVideo(const std::string& msg);
+  void UpdateWrong();
+  void UpdateWrongNumber();
+  void HideFailPanel();
+  void HideNoVideoFail();
+
+  // ---- hints ----
+  void GetHint();
+  void WatchAddCoin(const std::string& msg);
+  void CheckVideo();
+
+  // ---- completion and win ----
+  bool IsGameCompleted() const;
+  void PassLevel();
+  void WinLevel();
+  plat::Routine ShowGameOverPopup();
+  plat::Routine WinGameCallback();
+  // True once the win of the board now shown was booked; cleared when a board is applied.
+  bool winBooked() const { return winBooked_; }
+
+  // ---- clock values ----
+  void InitTime();
+  void TimeUI();
+  void SetCompleteUI();
+  void MinTime();
+  void AddTime();
+
+ private:
+  plat::Routine StartRoutine();
+  plat::Routine TempStartRoutine();
+  plat::Routine NewBoardAnimation();
+  void CheckWin();
+  void RemoveNoteAround(Block* cell, int digit, State& step);
+  int LevelCountOf(int mode) const;
+  void ShowWrongText(int count);
+  // A saved board that cannot be shown: log it and start the next level instead.
+  void ReplaceUnreadableSave(const std::string& why);
+
+  bool winBooked_ = false;
+};
+
+// Makes a cell template clonable: every clone gets its own Block whose widget fields point at
+// the matching widgets of the clone, and its own notes-grid sizing (Hint) where the template
+// has one. `templ` must carry a Block whose widget fields point into `templ`'s subtree.
+void MakeCellTemplate(plat::Widget* templ);
+
+}  // namespace sudoku
