@@ -46,8 +46,65 @@ bool ReadInt(const nlohmann::json& v, int& out) {
 }
 }  // namespace
 
+// The exact form the writer emits, read without building a document: level files and saves
+// are always in it. Anything else goes to the tolerant reader below.
+class CanonicalReader {
+ public:
+  explicit CanonicalReader(std::string_view t) : t_(t) {}
+  bool Read(DataGame& game) {
+    if (!Lit("{\"blocks\":[")) return false;
+    if (Lit("]}")) return p_ == t_.size();
+    for (;;) {
+      DataBlock b;
+      if (!Lit("{\"num\":") || !Int(b.num) || !Lit(",\"canEdit\":") || !Bool(b.canEdit) || !Lit(",\"andNum\":") ||
+          !Int(b.andNum) || !Lit(",\"hintNum\":["))
+        return false;
+      for (int d = 0; d < 9; ++d)
+        if ((d && !Lit(",")) || !Bool(b.hintNum[d])) return false;
+      if (!Lit("]}")) return false;
+      game.blocks.push_back(b);
+      if (Lit(",")) continue;
+      return Lit("]}") && p_ == t_.size();
+    }
+  }
+
+ private:
+  bool Lit(std::string_view s) {
+    if (t_.substr(p_, s.size()) != s) return false;
+    p_ += s.size();
+    return true;
+  }
+  bool Bool(bool& v) {
+    if (Lit("true")) return v = true, true;
+    if (Lit("false")) return v = false, true;
+    return false;
+  }
+  bool Int(int& v) {
+    bool neg = p_ < t_.size() && t_[p_] == '-';
+    size_t q = p_ + (neg ? 1 : 0), start = q;
+    int64_t x = 0;
+    while (q < t_.size() && t_[q] >= '0' && t_[q] <= '9' && q - start < 10) x = x * 10 + (t_[q++] - '0');
+    if (q == start || (q < t_.size() && t_[q] >= '0' && t_[q] <= '9')) return false;
+    x = neg ? -x : x;
+    if (x < INT32_MIN || x > INT32_MAX) return false;
+    v = static_cast<int>(x);
+    p_ = q;
+    return true;
+  }
+  std::string_view t_;
+  size_t p_ = 0;
+};
+
 bool ParseBoardJson(std::string_view text, DataGame& out, std::string* error) {
   out.blocks.clear();
+  {
+    DataGame game;
+    game.blocks.reserve(81);
+    if (CanonicalReader(text).Read(game)) {
+      out = std::move(game);
+      return true;
+    }
+  }
   auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) return Fail(error, "not JSON", out);
   if (!j.is_object()) return Fail(error, "not a JSON object", out);

@@ -147,8 +147,11 @@ void Scheduler::BeginFrame(double dtGame, double dtReal) {
 
 void Scheduler::RunQueue(Queue& q, double now) {
   // Entries pushed while running carry the current frame and wait for the next one.
+  // Frame times are sums of 1/60 s steps; a wait of exactly N frames must not slip to N+1
+  // because of rounding in that sum.
+  constexpr double kSlack = 1e-7;
   std::vector<Entry> later;
-  while (!q.empty() && q.top().due <= now) {
+  while (!q.empty() && q.top().due <= now + kSlack) {
     Entry e = q.top();
     q.pop();
     if (e.frame >= frame_) {

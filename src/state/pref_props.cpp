@@ -47,7 +47,7 @@ bool BoardProp::TryGet(DataGame& out, std::string* error) const {
   std::string why;
   if (ParseBoardJson(text, out, &why)) return true;
   plat::LogError("saved board under key " + k + " is not readable: " + why);
-  if (error) *error = why;
+  if (error) *error = "key " + k + ": " + why;
   return false;
 }
 

@@ -1,0 +1,163 @@
+// Deferred calls, routines and pointer listeners on virtual time.
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+#include "ui/singleton.h"
+#include "ui/timer.h"
+#include "ui/ugui_event_listener.h"
+#include "ui/utils.h"
+
+using namespace sudoku;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Deferred : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::PrefsStore::Get().OpenInMemory();
+    plat::Scheduler::Get().Reset();
+    plat::Input::Get().Reset();
+    root = std::make_unique<plat::Widget>("Root");
+    root->SetSize(720, 1280);
+    plat::FrameLoop::Get().SetRoot(root.get());
+  }
+  void TearDown() override {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    plat::Scheduler::Get().Reset();
+    root.reset();
+    plat::Widget::FlushGraveyard();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(kFrame, kFrame);
+  }
+  plat::Component* Owner(const char* name) { return root->CreateChild(name)->AddComponent<plat::Component>(); }
+  std::unique_ptr<plat::Widget> root;
+};
+
+TEST_F(Deferred, ScheduleRunsOnALaterFrameOnly) {
+  int runs = 0;
+  auto* a = Owner("A");
+  auto* b = Owner("B");
+  Timer::Schedule(a, 0, [&] { ++runs; });
+  Timer::Schedule(b, 0.5f, [&] { runs += 10; });
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Timer::behaviour, b);
+  Frames(1);
+  EXPECT_EQ(runs, 1);
+  Frames(29);
+  EXPECT_EQ(runs, 11);
+  Frames(60);
+  EXPECT_EQ(runs, 11);  // once only
+}
+
+TEST_F(Deferred, DestroyedOwnerDropsItsWork) {
+  int runs = 0;
+  auto* a = Owner("A");
+  Timer::Schedule(a, 0.1f, [&] { ++runs; });
+  plat::Scheduler::Get().StartRoutine(a, Utils::DelayToInvokeDo([&](std::any) { ++runs; }, std::string(), 0.1f));
+  a->widget()->Destroy();
+  Frames(30);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Deferred, DelayToInvokeDoHandsOverItsValue) {
+  std::string got = "unset";
+  auto* a = Owner("A");
+  auto r = Utils::DelayToInvokeDo([&](std::any v) { got = std::any_cast<std::string>(v); }, std::string(), 0.1f);
+  Frames(10);
+  EXPECT_EQ(got, "unset");  // not started yet
+  plat::Scheduler::Get().StartRoutine(a, std::move(r));
+  Frames(5);
+  EXPECT_EQ(got, "unset");
+  Frames(2);
+  EXPECT_EQ(got, "");
+}
+
+TEST_F(Deferred, RoutinesStopByName) {
+  int ticks = 0;
+  auto* a = Owner("A");
+  auto tick = [&]() -> plat::Routine {
+    for (;;) {
+      co_await plat::WaitRealSeconds{1};
+      ++ticks;
+    }
+  };
+  plat::Scheduler::Get().StartRoutine(a, tick(), "UpdateTime");
+  Frames(125);
+  EXPECT_EQ(ticks, 2);
+  plat::Scheduler::Get().StopRoutine(a, "UpdateTime");
+  Frames(200);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Deferred, ThousandsOfPendingCallsByName) {
+  int saves = 0;
+  auto* a = Owner("A");
+  a->RegisterInvokable("SaveTime", [&] { ++saves; });
+  // One call per frame, each 10 s ahead: from then on, one run per frame.
+  for (int f = 0; f < 660; ++f) {
+    plat::Scheduler::Get().InvokeByName(a, "SaveTime", 10.0f);
+    Frames(1);
+  }
+  EXPECT_GE(plat::Scheduler::Get().PendingCount(), 590u);
+  EXPECT_NEAR(saves, 60, 1);
+}
+
+// A held pointer on a listener: first long press after interval + invokeInterval, then about
+// every invokeInterval.
+TEST_F(Deferred, LongPress) {
+  struct Case {
+    int holdFrames;
+    bool exitEarly;
+    int calls;
+  } cases[] = {{66, false, 0}, {120, false, 4}, {120, true, 0}};
+  for (auto& c : cases) {
+    auto* w = plat::MakeBox(root.get(), "Pad", {200, 200}, {1, 1, 1, 1});
+    auto* l = UGUIEventListener::Get(w);
+    EXPECT_EQ(UGUIEventListener::Get(w), l);
+    int calls = 0, ups = 0;
+    l->onLongPress = [&](plat::Widget* go) {
+      EXPECT_EQ(go, w);
+      ++calls;
+    };
+    l->onUp = [&](plat::Widget*) { ++ups; };
+    plat::Input::Get().PointerDown(360, 640);
+    Frames(1);
+    if (c.exitEarly) {
+      plat::Input::Get().PointerMove(10, 10);
+      Frames(1);
+    }
+    Frames(c.holdFrames - 1 - (c.exitEarly ? 1 : 0));
+    EXPECT_EQ(calls, c.calls) << c.holdFrames << (c.exitEarly ? " exit" : "");
+    plat::Input::Get().PointerUp(c.exitEarly ? 10 : 360, c.exitEarly ? 10 : 640);
+    Frames(1);
+    EXPECT_EQ(ups, 1);  // the release goes to the pressed widget, wherever it happens
+    w->Destroy();
+    Frames(1);
+  }
+}
+
+struct Registry : Singleton<Registry> {};
+
+TEST_F(Deferred, SingletonCreatesOneController) {
+  Registry* first = Registry::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->widget()->name(), "Controller");
+  EXPECT_EQ(Registry::Instance(), first);
+  auto* second = root->CreateChild("Other")->AddComponent<Registry>();
+  EXPECT_TRUE(second->widget()->destroyed());
+  EXPECT_EQ(Registry::Instance(), first);
+  first->widget()->Destroy();
+  EXPECT_EQ(Registry::instance, nullptr);
+}
+
+}  // namespace
