@@ -1,0 +1,89 @@
+#pragma once
+
+// OutLog: captures the game's error and exception messages. Each message is appended to
+// "outLog.txt" in the data directory on the next frame (one open, append and close per
+// message; a failed write stays queued and is tried again next frame) and shown, with its stack
+// trace, in an on-screen list of at most 21 red lines with a "清理" button that clears it. The
+// file of the previous run is deleted when the component starts.
+//
+// The component builds its list under the widget it sits on (the overlay drawn over every
+// screen); the static operations add lines from anywhere while a component is enabled.
+
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/widget.h"
+
+namespace sudoku {
+
+class OutLog : public plat::Component {
+ public:
+  static inline std::vector<std::string> mLines;     // shown on screen, oldest first
+  static inline std::vector<std::string> mWriteTxt;  // waiting to be appended to the file
+  static constexpr const char* Str_Clear = "清理";
+  static constexpr size_t kMaxLines = 21;
+  static inline bool _logMark = false;              // on-screen logging switch
+  // The application's private data directory; set by the application before the component
+  // starts.
+  static inline std::string persistentDataPath;
+
+  std::string outpath;
+  plat::Vec2 ChatScrollPosition{0, 0};
+
+  static void Log(const std::string& info);
+  // Joins the text forms of the values with ", ".
+  template <class... T>
+  static void Log(const T&... objs);
+  static void LogAll(const std::string& info);
+  static void CleanLog();
+  void ServiceLog(const std::string& msg) { Log(msg); }
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;   // flushes the write queue, refreshes the on-screen list
+  void OnDestroy() override;
+
+  // One write pass of the queue (what Update does every frame); false when a write failed.
+  bool FlushQueue();
+
+ private:
+  template <class T>
+  static std::string TextOf(const T& v) {
+    if constexpr (std::is_convertible_v<const T&, std::string>) {
+      return std::string(v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return v ? "True" : "False";
+    } else {
+      std::ostringstream out;
+      out << v;
+      return out.str();
+    }
+  }
+  void OnMessage(const std::string& text, const std::string& stackTrace, int kind);
+  void BuildList();
+  void RefreshList();
+
+  int listenerId_ = 0;
+  bool failureReported_ = false;
+  bool reporting_ = false;
+  size_t shownRevision_ = 0;
+  plat::Widget* clearButton_ = nullptr;
+  plat::Widget* listArea_ = nullptr;
+  plat::Widget* content_ = nullptr;
+  static inline size_t revision_ = 1;  // bumped whenever mLines changes
+};
+
+template <class... T>
+void OutLog::Log(const T&... objs) {
+  if (!_logMark) return;
+  std::string line;
+  bool first = true;
+  ((line += (first ? "" : ", ") + TextOf(objs), first = false), ...);
+  Log(line);
+}
+
+}  // namespace sudoku
