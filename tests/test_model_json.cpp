@@ -71,6 +71,13 @@ TEST(BoardGeometry, NeighboursOfTheCentre) {
     for (int n : BoxNeighbours(i)) EXPECT_EQ(BoxOf(n), BoxOf(i));
 }
 
+TEST(LevelFiles, Cycle) {
+  struct {
+    int last, count, next;
+  } cases[] = {{-1, 10, 0}, {0, 10, 1}, {9, 10, 0}, {12, 10, 3}, {-7, 10, 4}, {2147483647, 500, 148}, {3, 0, 0}};
+  for (auto& c : cases) EXPECT_EQ(NextLevel(c.last, c.count), c.next) << c.last << " of " << c.count;
+}
+
 TEST(LevelFiles, PathsAndFaults) {
   EXPECT_EQ(LevelResourcePath(0, 0), "Easy/level_0");
   EXPECT_EQ(LevelResourcePath(3, 499), "Expert/level_499");

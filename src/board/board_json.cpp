@@ -146,6 +146,12 @@ std::string LevelResourcePath(int mode, int level) {
   return prefix + std::to_string(level);
 }
 
+int NextLevel(int last, int count) {
+  if (count <= 0) return 0;
+  int64_t next = (static_cast<int64_t>(last) + 1) % count;
+  return static_cast<int>(next < 0 ? next + count : next);
+}
+
 bool ReadLevelFile(const std::string& resourcePath, DataGame& out, std::string* error) {
   std::string why;
   auto text = plat::ResourceLoader::Get().ReadLevel(resourcePath);
