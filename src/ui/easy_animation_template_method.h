@@ -80,12 +80,20 @@ class EsayAnimationTemplateMethod : public plat::Component {
   void TemplateMethod();
   void play_end();
 
+  // The eased progress at normalised time `time` (the run's driver, made by MakeDrive).
+  float Progress(float time) const;
+  // A driver over [0, 1] with easetype, made by the subclasses at the start of each run.
+  void MakeDrive();
+
  private:
   plat::Routine Drive();
-  // First step of a run: start, rewind, apply 0. False when the run ends at once.
+  // First step of a run: start, rewind, apply 0, then the tail. False ends the run.
   bool BeginRun();
+  // Applies the current position of the run; false ends the run.
+  bool Tail();
   static void CallAll(const std::vector<std::pair<ListenerId, Action>>& list);
   ListenerId nextListener_ = 1;
+  plat::RoutineId routine_ = 0;
 };
 
 }  // namespace sudoku

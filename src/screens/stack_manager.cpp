@@ -1,0 +1,112 @@
+#include "screens/stack_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "ui/extention_methods.h"
+
+namespace sudoku {
+
+void StackManager::Awake() { Instance = this; }
+
+void StackManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void StackManager::Push(const std::string& screenName) {
+  if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
+    screenStack.push_back(screenName);
+}
+
+std::string StackManager::Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
+
+void StackManager::Pop(const std::string& screenName) {
+  auto it = std::find(screenStack.begin(), screenStack.end(), screenName);
+  if (it != screenStack.end()) screenStack.erase(it);
+}
+
+void StackManager::Update() {
+  if (!plat::Input::Get().BackKeyDown()) return;
+  if (screenStack.empty()) {
+    ExtentionMethods::Activate(exitPanel);
+    return;
+  }
+  plat::Log("android_  Escape 3");
+  ProcessBackButton(Peek());
+}
+
+void StackManager::Close(plat::Widget* window) { ExtentionMethods::Deactivate(window); }
+
+void StackManager::ProcessBackButton(const std::string& currentScreen) {
+  plat::Log("android_  ProcessBackButton:" + currentScreen);
+  using Row = void (*)(StackManager&);
+  static const std::pair<const char*, Row> kTable[] = {
+      {"wrongPanel", [](StackManager& s) { Call(s.hooks.FailClickNewGame); Close(s.wrongPanel); }},
+      {"wrongPanel_novideo", [](StackManager& s) { Call(s.hooks.FailClickNewGame); Close(s.wrongPanel_novideo); }},
+      {"pausePanel", [](StackManager& s) { Close(s.pausePanel); Call(s.hooks.ResumeGame); }},
+      {"ThemeManager",
+       [](StackManager& s) {
+         if (s.ThemeManager) s.ThemeManager->SetCanvasAlpha(0);
+         Call(s.hooks.ResumeGame);
+         Close(s.ThemeManager);
+       }},
+      {"GameCompleted", [](StackManager& s) { Close(s.GameCompleted); }},
+      {"SettingMenu", [](StackManager& s) { Call(s.hooks.ResumeGame); Close(s.SettingMenu); }},
+      {"NewGameCompleted",
+       [](StackManager& s) {
+         if (s.hooks.LoadNewGame) s.hooks.LoadNewGame(true);
+         Close(s.NewGameCompleted);
+       }},
+      {"quitPanel", [](StackManager& s) { Call(s.hooks.DailyJumpShow); Close(s.quitPanel); }},
+      {"fiveStart", [](StackManager& s) { Call(s.hooks.UpdateAllBlockUI); Close(s.fiveStart); }},
+      {"statisticsPanel", [](StackManager& s) { Close(s.statisticsPanel); }},
+      {"NewbieGuidePanel", [](StackManager& s) { Close(s.NewbieGuidePanel); }},
+      {"waringPanel", [](StackManager& s) { Close(s.waringPanel); }},
+      {"freeHint", [](StackManager& s) { Close(s.freeHint); }},
+      {"DailyPrefab",
+       [](StackManager& s) {
+         Call(s.hooks.CalendarOnClickBack);
+         ExtentionMethods::Activate(s.DailyPrefab);  // the calendar stays open and registered
+       }},
+      {"ErrorHintPanel", [](StackManager& s) { Close(s.ErrorHintPanel); }},
+      {"FiveHintLevel",
+       [](StackManager& s) {
+         if (s.hooks.LoadNewGame) s.hooks.LoadNewGame(true);
+         Close(s.FiveHintLevel);
+       }},
+      {"exitPanel", [](StackManager& s) { Close(s.exitPanel); }},
+  };
+  for (auto& [name, row] : kTable)
+    if (currentScreen == name) {
+      row(*this);
+      return;
+    }
+}
+
+void StackManager::DeactivateGamePlay() {
+  plat::Log("android_ 销毁GamePlay 1");
+  if (!gamePlayScreen) return;
+  plat::Log("android_ 销毁GamePlay 2");
+  if (plat::Widget::IsAlive(gamePlayScreen)) gamePlayScreen->Destroy();
+  gamePlayScreen = nullptr;
+}
+
+namespace {
+plat::Routine DelayRoutine(std::function<void()> action, StackManager::WaitInstruction delay) {
+  if (auto* s = std::get_if<plat::WaitSeconds>(&delay))
+    co_await *s;
+  else if (auto* r = std::get_if<plat::WaitRealSeconds>(&delay))
+    co_await *r;
+  else
+    co_await plat::NextFrame{};
+  if (action) action();
+}
+}  // namespace
+
+void StackManager::DelayDo(std::function<void()> action, WaitInstruction delay) {
+  plat::Scheduler::Get().StartRoutine(this, DelayRoutine(std::move(action), delay));
+}
+
+}  // namespace sudoku
