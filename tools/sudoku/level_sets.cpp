@@ -45,9 +45,11 @@ Level MakeCandidate(uint64_t seed, const Recipe& recipe, int index) {
 std::vector<Level> Collect(uint64_t seed, const Recipe& recipe, int quota, int threads,
                            std::unordered_set<std::string>& taken, int& tried) {
   std::vector<Level> kept;
-  const int batch = 64 * std::max(threads, 1);
+  threads = std::max(threads, 1);
   int next = 0;
   while (int(kept.size()) < quota) {
+    // Only how much is made ahead depends on the batch size, never what is kept.
+    const int batch = std::clamp(8 * (quota - int(kept.size())), threads, 64 * threads);
     if (next > kMaxCandidates) {
       throw std::runtime_error("kind " + std::to_string(recipe.stream) + " kept only " +
                                std::to_string(kept.size()) + " puzzles of " + std::to_string(next));
