@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
+#include "screens/desktop_keys.h"
 
 namespace app {
 
@@ -140,6 +141,8 @@ int RunGame(const Options& options) {
   shell.SetPersistentParent(tree.persistent);
   shell.SetScreenLoader([&tree](int index) { LoadScreen(tree, index); });
   plat::FrameLoop::Get().SetRoot(tree.root.get());
+  // The keyboard taps controls like a finger, on whichever screen is shown.
+  tree.persistent->CreateChild("DesktopKeys")->AddComponent<sudoku::DesktopKeys>();
   LoadScreen(tree, design::kFirstScreen);
 
   int status = 0;

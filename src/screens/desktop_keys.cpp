@@ -1,0 +1,69 @@
+#include "screens/desktop_keys.h"
+
+#include <cstdio>
+
+#include "board/sudoku_manager.h"
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+
+namespace sudoku {
+
+namespace {
+bool IsWithin(const plat::Widget* w, const plat::Widget* ancestor) {
+  for (; w; w = w->parent())
+    if (w == ancestor) return true;
+  return false;
+}
+bool IsArrow(const std::string& k) { return k == "up" || k == "down" || k == "left" || k == "right"; }
+}  // namespace
+
+std::string DesktopKeys::ControlFor(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return "NumberPad/Num" + key;
+  if (key == "backspace" || key == "delete") return "EraserButton";
+  if (key == "n") return "PencilButton";
+  if (key == "u" || key == "ctrl+z") return "UndoButton";
+  if (key == "h") return "HintButton";
+  if (key == "p") return "PauseButton";
+  return {};
+}
+
+int DesktopKeys::CellAfterArrow(int selected, const std::string& key) {
+  if (selected < 0 || selected > 80) return 40;
+  int row = selected / 9, col = selected % 9;
+  if (key == "up" && row > 0) --row;
+  if (key == "down" && row < 8) ++row;
+  if (key == "left" && col > 0) --col;
+  if (key == "right" && col < 8) ++col;
+  return row * 9 + col;
+}
+
+bool DesktopKeys::TapControl(const std::string& path) {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root) return false;
+  plat::Widget* w = root->FindActivePath(path);
+  if (!w) return false;
+  plat::Rect r = w->ScreenRect();
+  float x = r.x + r.w / 2, y = r.y + r.h / 2;
+  plat::Widget* hit = plat::Input::HitTest(root, x, y);
+  if (!hit || !(IsWithin(hit, w) || IsWithin(w, hit))) return false;  // covered: a finger could not
+  auto& input = plat::Input::Get();
+  input.PointerDown(x, y);
+  input.PointerUp(x, y);
+  return true;
+}
+
+void DesktopKeys::Update() {
+  for (const std::string& key : plat::Input::Get().KeysThisFrame()) {
+    if (IsArrow(key)) {
+      SudokuManager* board = SudokuManager::intance;
+      if (!board || board->blocks.empty()) continue;
+      char name[8];
+      std::snprintf(name, sizeof name, "%02d", CellAfterArrow(board->CurrentSelectedIndex(), key));
+      TapControl(std::string("Board/") + name);
+      continue;
+    }
+    if (std::string path = ControlFor(key); !path.empty()) TapControl(path);
+  }
+}
+
+}  // namespace sudoku
