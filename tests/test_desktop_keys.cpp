@@ -1,0 +1,58 @@
+// The keyboard taps the control a key stands for, never one hidden behind a window.
+
+#include <gtest/gtest.h>
+
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/scheduler.h"
+#include "screens/desktop_keys.h"
+
+using sudoku::DesktopKeys;
+
+namespace {
+
+TEST(DesktopKeys, ArrowsStayOnTheBoard) {
+  struct {
+    int from;
+    const char* key;
+    int to;
+  } cases[] = {{-1, "up", 40}, {40, "up", 31}, {40, "down", 49}, {40, "left", 39}, {40, "right", 41},
+               {0, "up", 0},   {0, "left", 0}, {80, "down", 80}, {80, "right", 80}, {8, "right", 8}};
+  for (auto& c : cases) EXPECT_EQ(DesktopKeys::CellAfterArrow(c.from, c.key), c.to) << c.from << " " << c.key;
+  EXPECT_EQ(DesktopKeys::ControlFor("7"), "NumberPad/Num7");
+  EXPECT_EQ(DesktopKeys::ControlFor("ctrl+z"), "UndoButton");
+  EXPECT_EQ(DesktopKeys::ControlFor("q"), "");
+}
+
+TEST(DesktopKeys, TapsLikeAFingerAndNotThroughAWindow) {
+  plat::PrefsStore::Get().OpenInMemory();
+  plat::Scheduler::Get().Reset();
+  plat::Input::Get().Reset();
+  plat::Widget root("Root");
+  root.SetSize(720, 1280);
+  plat::FrameLoop::Get().SetRoot(&root);
+  root.CreateChild("Keys")->AddComponent<DesktopKeys>();
+  auto* pencil = plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1});
+  int clicks = 0;
+  pencil->AddButton().AddListener([&] { ++clicks; });
+  auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
+  };
+  plat::Input::Get().KeyDown("n");
+  frames(2);
+  EXPECT_EQ(clicks, 1);
+
+  auto* window = plat::MakeBox(&root, "pausePanel", {720, 1280}, {0, 0, 0, 0.5f});
+  plat::Input::Get().KeyDown("n");
+  frames(2);
+  EXPECT_EQ(clicks, 1);
+  window->SetActive(false);
+  plat::Input::Get().KeyDown("n");
+  frames(2);
+  EXPECT_EQ(clicks, 2);
+  plat::FrameLoop::Get().SetRoot(nullptr);
+  plat::Scheduler::Get().Reset();
+}
+
+}  // namespace
