@@ -3,7 +3,7 @@
 namespace sudoku {
 
 void Block::Start() {
-  hintNum = Notes{};
+  if (!boardApplied_) hintNum = Notes{};
   UpdateUI();
 }
 

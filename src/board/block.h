@@ -27,7 +27,8 @@ class Block : public plat::Component {
   std::array<plat::Widget*, 9> hintLbl{};
   plat::Widget* btn = nullptr;         // tap target (carries the button)
   std::vector<Block*> boxList, rowList, colList;
-  plat::Widget* hint_box = nullptr;    // overlay for the identical-digit pop and the conflict flash
+  plat::Widget* hint_box = nullptr;    // overlay image (the widget itself is coloured) for the
+                                       // identical-digit pop and the conflict flash; inactive
 
   int index = 0;  // position on the board, 0-80
 
@@ -39,6 +40,7 @@ class Block : public plat::Component {
     canEdit = d.canEdit;
     num = d.num;
     hintNum = d.hintNum;
+    boardApplied_ = true;
   }
 
   bool IsWoungInput() const { return num != 0 && num != andNum; }
@@ -49,7 +51,12 @@ class Block : public plat::Component {
   // Refresh the 9 note digits.
   void UpdateHint();
 
+  // Clears the notes and repaints; a cell that starts late (its board was hidden) keeps the
+  // notes of a board already applied to it.
   void Start() override;
+
+ private:
+  bool boardApplied_ = false;
 };
 
 }  // namespace sudoku

@@ -1,16 +1,96 @@
+// Painting of a cell from its state, the selection, the display settings and the theme.
+
 #include "board/block.h"
+#include "board/sudoku_manager.h"
+#include "board/theme.h"
+#include "platform/tweener.h"
+#include "state/game_manager.h"
 
 namespace sudoku {
 
-// Painting of a cell; the full repaint arrives with the board controller.
+namespace {
+const std::string kDigits[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+std::string DigitText(int n) { return n >= 0 && n <= 9 ? kDigits[n] : std::to_string(n); }
+
+// Pops the overlay: up to 1.2 and back to 1, then hidden.
+void Pop(plat::Widget* box) {
+  auto& tw = plat::Tweener::Get();
+  tw.Scale(box, 1.2f, 0.5f, plat::Ease::OutBack, [box] {
+    plat::Tweener::Get().Scale(box, 1.0f, 0.5f, plat::Ease::OutBack, [box] { box->SetActive(false); });
+  });
+  box->SetActive(true);
+}
+
+bool Related(const Block& a, const Block& b) {
+  return RowOf(a.index) == RowOf(b.index) || ColOf(a.index) == ColOf(b.index) || BoxOf(a.index) == BoxOf(b.index);
+}
+}  // namespace
+
 void Block::UpdateUI() {
-  if (lbl) lbl->SetText(num == 0 ? std::string() : std::to_string(num));
-  UpdateHint();
+  const Theme& theme = CurrentTheme();
+  if (GameManager::IsGamePause) {
+    if (upperBg) {
+      upperBg->SetActive(true);
+      upperBg->SetColor(theme.boxNormalColor);
+    }
+    return;
+  }
+  if (upperBg) upperBg->SetActive(false);
+
+  if (num == 0) {
+    if (hintParent) hintParent->SetActive(true);
+    UpdateHint();
+    if (lbl) lbl->SetText(std::string());
+  } else {
+    if (hintParent) hintParent->SetActive(false);
+    if (lbl) {
+      lbl->SetText(DigitText(num));
+      if (!canEdit)
+        lbl->SetColor(theme.defultNumColor);
+      else if (IsWoungInput() && GameManager::HighlightDuplicate)
+        lbl->SetColor(theme.wroungNumColor);
+      else
+        lbl->SetColor(theme.rightNumColor);
+    }
+  }
+
+  auto paint = [this](plat::Color c) {
+    if (bg) bg->SetColor(c);
+  };
+  if (selected) {
+    paint(theme.boxSelectedColor);
+    return;
+  }
+  SudokuManager* board = SudokuManager::intance;
+  Block* s = board ? board->CurrentSelected() : nullptr;
+  // The selected cell is in this cell's box, row or column.
+  bool related = s && s != this && Related(*this, *s);
+  bool identical = num != 0 && s && s->num == num && GameManager::HighlightIdenticalNumbers;
+  if (!identical && !related) {
+    paint(theme.boxNormalColor);
+    return;
+  }
+  if (s->num != num || num == 0) {
+    paint(theme.boxHighlight);
+    return;
+  }
+  if (related) {
+    paint(theme.boxWithWorngNum);
+    if (hint_box) hint_box->SetColor(theme.wroungNumColor);
+  } else {
+    paint(theme.lightColor);
+    if (hint_box) hint_box->SetColor(theme.MainBgColor);
+  }
+  if (board->UserTriggered && hint_box) Pop(hint_box);
 }
 
 void Block::UpdateHint() {
-  for (int d = 0; d < 9; ++d)
-    if (hintLbl[d]) hintLbl[d]->SetText(hintNum[d] ? std::to_string(d + 1) : std::string());
+  const Theme& theme = CurrentTheme();
+  for (int d = 0; d < 9; ++d) {
+    if (!hintLbl[d]) continue;
+    hintLbl[d]->SetText(hintNum[d] ? kDigits[d + 1] : std::string());
+    hintLbl[d]->SetColor(theme.hintNumColor);
+  }
 }
 
 }  // namespace sudoku

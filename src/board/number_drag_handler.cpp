@@ -1,0 +1,56 @@
+#include "board/number_drag_handler.h"
+
+#include <cmath>
+
+#include "board/sudoku_manager.h"
+#include "platform/input.h"
+#include "platform/tweener.h"
+
+namespace sudoku {
+
+void NumberDragHandler::Start() {
+  for (plat::Widget* img : hintNum) {
+    if (!img) continue;
+    auto& b = img->button() ? *img->button() : img->AddButton();
+    b.AddListener([this] { OnPress(); });
+  }
+}
+
+int NumberDragHandler::DigitAt(float screenX, float screenY) const {
+  if (!rt) return 0;
+  plat::Vec2 p = rt->ScreenToLocal(screenX, screenY);
+  plat::Vec2 size = rt->size();
+  if (size.x <= 0 || size.y <= 0) return 0;
+  // Local coordinates measured from the pad's bottom-left corner.
+  float x = p.x + rt->pivot().x * size.x;
+  float y = p.y + rt->pivot().y * size.y;
+  int column = static_cast<int>(std::floor(x / (size.x / 9)));
+  int row = static_cast<int>(std::floor(y / size.y));
+  if (column < 0 || column > 8 || row != 0) return 0;
+  return column + 1;
+}
+
+void NumberDragHandler::OnPress() {
+  plat::Vec2 pointer = plat::Input::Get().PointerPosition();
+  int digit = DigitAt(pointer.x, pointer.y);
+  if (digit == 0) return;
+  hintNumImgClick(digit);
+  if (SudokuManager* board = SudokuManager::intance) {
+    board->SetNumber(digit);
+    board->NotCantFull(digit);
+  }
+  currentNumber = digit;
+}
+
+void NumberDragHandler::hintNumImgClick(int number) {
+  if (number < 1 || number > 9) return;
+  plat::Widget* img = hintNum[number - 1];
+  if (!img) return;
+  img->SetSortOrder(3);
+  plat::Tweener::Get().Scale(img, 1.2f, 0.3f, plat::Ease::OutBack, [img] {
+    plat::Tweener::Get().Scale(img, 1.0f, 0.3f, plat::Ease::OutBack);
+    img->SetSortOrder(1);
+  });
+}
+
+}  // namespace sudoku

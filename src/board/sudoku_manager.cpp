@@ -1,0 +1,291 @@
+// SudokuManager: lifecycle, building the board, loading and applying boards.
+
+#include "board/sudoku_manager.h"
+
+#include <algorithm>
+
+#include "board/board_json.h"
+#include "board/screen_links.h"
+#include "board/theme.h"
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "platform/log.h"
+#include "platform/tweener.h"
+#include "screens/stack_manager.h"
+#include "state/game_manager.h"
+#include "state/game_master.h"
+#include "ui/extention_methods.h"
+#include "ui/timer.h"
+#include "ui/ugui_event_listener.h"
+
+namespace sudoku {
+
+namespace {
+std::string TwoDigits(int a) { return (a < 10 ? "0" : "") + std::to_string(a); }
+}  // namespace
+
+void SudokuManager::Awake() {
+  intance = this;
+  GameManager::currentLevelSource = [] { return intance ? intance->currentLevel : 0; };
+  RegisterInvokable("CheckVideo", [this] { CheckVideo(); });
+}
+
+void SudokuManager::OnDestroy() {
+  if (intance == this) intance = nullptr;
+}
+
+void SudokuManager::Start() { plat::Scheduler::Get().StartRoutine(this, StartRoutine(), "StartRoutine"); }
+
+plat::Routine SudokuManager::StartRoutine() {
+  SetupSudokuObjects();
+  UpdateUI();
+  co_await plat::WaitSeconds{0.1f};
+}
+
+void SudokuManager::Update() { plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f); }
+
+void SudokuManager::LateUpdate() {
+  if (!rt) return;
+  float w = rt->size().x;
+  rt->SetSize(w, w);
+  float d = (w - 20) / 3;
+  if (gridLayout1) gridLayout1->SetGridCellSize({d, d});
+  float e = (d - 4) / 3;
+  for (auto* g : gridLayout2)
+    if (g) g->SetGridCellSize({e, e});
+}
+
+void SudokuManager::SetupSudokuObjects() {
+  for (auto* box : boxPrents)
+    if (box)
+      for (int c = box->childCount() - 1; c >= 0; --c) box->child(c)->Destroy();
+  blocks.clear();
+  if (!blockTemplate || std::any_of(boxPrents.begin(), boxPrents.end(), [](auto* b) { return !b; })) {
+    plat::LogError("SudokuManager: the cell template or a box container is not set; no board");
+    return;
+  }
+  for (int a = 0; a < 81; ++a) {
+    plat::Widget* w = blockTemplate->CloneInto(boxPrents[BoxOf(a)]);
+    w->SetName(TwoDigits(a));
+    Block* cell = w->GetComponent<Block>();
+    if (!cell) cell = w->AddComponent<Block>();
+    cell->index = a;
+    w->SetActive(true);
+    blocks.push_back(cell);
+  }
+  for (Block* cell : blocks) {
+    int i = cell->index;
+    cell->rowList.clear();
+    cell->colList.clear();
+    cell->boxList.clear();
+    for (int k : RowNeighbours(i)) cell->rowList.push_back(blocks[k]);
+    for (int k : ColNeighbours(i)) cell->colList.push_back(blocks[k]);
+    for (int k : BoxNeighbours(i)) cell->boxList.push_back(blocks[k]);
+    if (cell->btn) {
+      auto& b = cell->btn->button() ? *cell->btn->button() : cell->btn->AddButton();
+      b.RemoveAllListeners();
+      b.AddListener([this, cell] { OnBlockClick(cell); });
+      UGUIEventListener::Get(cell->btn)->onUp = [this](plat::Widget*) { hideHintLarge(); };
+    }
+  }
+}
+
+void SudokuManager::hideHintLarge() {
+  if (go && plat::Widget::IsAlive(go)) go->Destroy();
+  go = nullptr;
+}
+
+void SudokuManager::TempStart() { plat::Scheduler::Get().StartRoutine(this, TempStartRoutine(), "TempStart"); }
+
+plat::Routine SudokuManager::TempStartRoutine() {
+  co_await plat::WaitSeconds{0.1f};
+  if (GameManager::IsClassic)
+    LoadAtStart();
+  else
+    LoadGame(1, GameManager::SeedNumber);
+}
+
+void SudokuManager::LoadAtStart() {
+  int phase = GameMaster::PhaseNum();
+  const IntProp* last = GameManager::LastLoadedOf(phase);
+  if (!last || last->Get() == -1) {
+    screen::JudgePhause(false);
+    return;
+  }
+  GameManager::IsGamePause = false;
+  ShowWrongText(*GameManager::WrongNumberOf(phase));
+  DataGame saved;
+  std::string why;
+  if (!GameManager::SavedGameOf(phase)->TryGet(saved, &why)) {
+    ReplaceUnreadableSave("the saved " + GameModeName(phase) + " game is not a board: " + why);
+    return;
+  }
+  if (saved.blocks.size() < 81) {
+    ReplaceUnreadableSave("the saved " + GameModeName(phase) + " game holds " + std::to_string(saved.blocks.size()) +
+                          " cells, not 81");
+    return;
+  }
+  // A finished board was booked when it was completed; showing it again would book it twice.
+  if (std::all_of(saved.blocks.begin(), saved.blocks.begin() + 81,
+                  [](const DataBlock& b) { return b.num != 0 && b.num == b.andNum; })) {
+    plat::Log("the saved " + GameModeName(phase) + " game is already solved; starting the next level");
+    screen::JudgePhause(false);
+    return;
+  }
+  LoadGame(saved, *last);
+}
+
+void SudokuManager::ReplaceUnreadableSave(const std::string& why) {
+  plat::LogError(why + "; starting the next level");
+  screen::JudgePhause(false);
+}
+
+int SudokuManager::LevelCountOf(int mode) const {
+  int n = mode == 0 ? totalEasyLevel : mode == 1 ? totalMediumLevel : mode == 2 ? totalHardLevel
+                                                                     : totalExpertLevel;
+  return n > 0 ? n : 1;
+}
+
+void SudokuManager::LoadNewGame(bool showAd) {
+  if (gameCompletedDailog) gameCompletedDailog->SetCanvasAlpha(0);
+  if (StackManager::Instance) ExtentionMethods::Deactivate(StackManager::Instance->NewGameCompleted);
+  if (!GameManager::IsClassic) {
+    screen::OnClickOk();
+    return;
+  }
+  int mode = GameManager::GameMode;
+  int level = 1;
+  GameManager::DayStartGame += 1;
+  int phase = GameMaster::PhaseNum();
+  if (phase >= 0 && phase <= 3) {
+    level = (GameManager::LastLoadedOf(phase)->Get() + 1) % LevelCountOf(mode);
+    static const char* const kStartEvents[] = {ev::GameEasyStart, ev::GameMediumStart, ev::GameHardStart,
+                                               ev::GameExpertStart};
+    Analytics::Send(ev::GameTotalStart);
+    Analytics::Send(ev::GameClassicStart);
+    Analytics::Send(kStartEvents[phase]);
+  }
+  if (showAd) {
+    auto alive = life();
+    AdSdk::Instance->showFullAdsGameover(
+        [this, alive, mode, level](bool) {
+          if (!alive.expired()) LoadGame(mode, level);
+        },
+        GameManager::newGame);
+  } else {
+    LoadGame(mode, level);
+  }
+}
+
+void SudokuManager::LoadNewGameFromWinDialog() { LoadNewGame(!HasShowWinAd); }
+
+void SudokuManager::NewRestartGame() {
+  int phase = GameMaster::PhaseNum();
+  if (phase < 0 || phase > 3) return;
+  LoadGame(GameManager::GameMode, GameManager::LastLoadedOf(phase)->Get());
+}
+
+void SudokuManager::NewRestartGameWithAd() {
+  auto alive = life();
+  AdSdk::Instance->showFullAdsGameover(
+      [this, alive](bool) {
+        if (!alive.expired()) NewRestartGame();
+      },
+      "暂停restart");
+}
+
+void SudokuManager::NewGame() {
+  screen::JudgePhause(true);
+  if (GameManager::Hints == 0) GameManager::Hints = 1;
+  UpdateUI();
+}
+
+// The stored LastLoaded key is never written, so the plain restart replays the level last
+// started in the chosen difficulty, like NewRestartGame.
+void SudokuManager::RestartGame() { NewRestartGame(); }
+
+void SudokuManager::LoadGame(int mode, int level) {
+  GameManager::IsGamePause = false;
+  if (GameManager::IsClassic) {
+    InitTime();
+    UpdateWrongNumber();
+    screen::UpdateModeUI();
+    screen::UpdateTimeUI();
+    screen::UpdateWrongUI();
+  } else {
+    GameManager::GameTime = 0;
+    GameManager::DailyWrong = 0;
+    screen::UpdateDailyUI();
+    screen::DailyTimeUI();
+    screen::UpdateDailyWrong();
+  }
+  plat::Log(GameModeName(GameManager::GameMode) + " level  " + std::to_string(level));
+  currentLevel = level;
+  DataGame game;
+  if (!ReadLevelFile(LevelResourcePath(mode, level), game)) {
+    // Already logged with its path; level 0 of the difficulty ships with every build.
+    if (level == 0 || !ReadLevelFile(LevelResourcePath(mode, 0), game)) return;
+    plat::LogError("falling back to level 0 of " + GameModeName(mode));
+    level = 0;
+    currentLevel = 0;
+  }
+  LoadGame(game, level);
+}
+
+void SudokuManager::LoadGame(const DataGame& game, int index) {
+  if (blocks.empty()) return;
+  winBooked_ = false;
+  size_t n = std::min(game.blocks.size(), blocks.size());
+  for (size_t k = 0; k < n; ++k) {
+    blocks[k]->SetDataBlock(game.blocks[k]);
+    blocks[k]->selected = false;
+  }
+  UpdateUI();
+  UpdateAllBlockUI();
+  if (GameManager::IsClassic) {
+    int phase = GameMaster::PhaseNum();
+    if (phase >= 0 && phase <= 3) {
+      *GameManager::SavedGameOf(phase) = game;
+      *GameManager::LastLoadedOf(phase) = index;
+    }
+  }
+  stateList.clear();
+  UpdateAllBlockUI();
+  if (!GameManager::IsGamePause) plat::Scheduler::Get().StartRoutine(this, NewBoardAnimation(), "NewBoardAnimation");
+  Timer::Schedule(this, 1.0f, [this] {
+    for (Block* b : blocks) {
+      if (b->canEdit && b->num == 0) {
+        if (b->btn && b->btn->button()) {
+          auto listeners = b->btn->button()->onClick;
+          for (auto& fn : listeners) fn();
+        } else {
+          OnBlockClick(b);
+        }
+        return;
+      }
+    }
+  });
+}
+
+plat::Routine SudokuManager::NewBoardAnimation() {
+  GameManager::IsGamePause = true;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) FlashBlock(r * 9 + c);
+    co_await plat::WaitSeconds{0.05f};
+  }
+  GameManager::IsGamePause = false;
+}
+
+void SudokuManager::FlashBlock(int k) {
+  if (k < 0 || k > 80 || k >= static_cast<int>(blocks.size())) return;
+  plat::Widget* cover = blocks[k]->upperBg;
+  if (!cover) return;
+  const Theme& theme = CurrentTheme();
+  auto& tw = plat::Tweener::Get();
+  tw.Kill(cover);
+  cover->SetActive(true);
+  cover->SetColor(theme.darkColor);
+  tw.ColorTo(cover, theme.boxNormalColor, 0.5f, plat::Ease::Default, [cover] { cover->SetActive(false); });
+}
+
+}  // namespace sudoku

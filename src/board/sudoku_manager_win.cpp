@@ -1,0 +1,128 @@
+// SudokuManager: completion, the statistics of a win and the celebration up to the win dialog.
+
+#include "board/screen_links.h"
+#include "board/sudoku_manager.h"
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "platform/animator.h"
+#include "platform/tweener.h"
+#include "screens/stack_manager.h"
+#include "state/game_manager.h"
+#include "ui/extention_methods.h"
+
+namespace sudoku {
+
+bool SudokuManager::IsGameCompleted() const {
+  if (blocks.size() != 81) return false;
+  for (const Block* b : blocks)
+    if (!b->IsRigthInput()) return false;
+  return true;
+}
+
+// Runs at the end of every full repaint. A board's win is booked once: later repaints of the
+// same finished board (pause, resume, back-key rows, the rating window) book nothing.
+void SudokuManager::CheckWin() {
+  if (winBooked_ || !IsGameCompleted() || !GameManager::IsDailyWin) return;
+  winBooked_ = true;
+  if (StackManager::Instance) ExtentionMethods::Activate(StackManager::Instance->NewGameCompleted);
+  PassLevel();
+  AddTime();
+  WinLevel();
+  plat::Scheduler::Get().StartRoutine(this, ShowGameOverPopup(), "ShowGameOverPopup");
+  Analytics::Send(ev::GameWin);
+  GameManager::DayWinGame += 1;
+  GameManager::CurrentGameWin += "1";
+  if (GameManager::IsClassic) {
+    if (const FloatProp* t = GameManager::TimeOf(GameManager::GameMode)) GameManager::DayTimeGame += t->Get();
+  } else {
+    GameManager::DayTimeGame += GameManager::GameTime.Get();
+  }
+}
+
+void SudokuManager::PassLevel() {
+  if (const IntProp* pass = GameManager::PassOf(GameManager::GameMode)) *pass += 1;
+}
+
+void SudokuManager::WinLevel() {
+  const IntProp* streak = GameManager::WinOf(GameManager::GameMode);
+  const IntProp* best = GameManager::LastWinOf(GameManager::GameMode);
+  if (!streak || !best) return;
+  *streak += 1;
+  int now = *streak;
+  if (now != 1 && best->Get() < now) *best = now;
+}
+
+plat::Routine SudokuManager::ShowGameOverPopup() {
+  if (particle) particle->PlayParticles();
+  co_await plat::WaitSeconds{2.0f};
+  if (particle) particle->StopParticles();
+  auto alive = life();
+  AdSdk::Instance->showFullAdsGameover(
+      [this, alive](bool b) {
+        if (alive.expired()) return;
+        HasShowWinAd = b;
+        plat::Scheduler::Get().StartRoutine(this, WinGameCallback(), "WinGameCallback");
+      },
+      "胜利对话框");
+}
+
+plat::Routine SudokuManager::WinGameCallback() {
+  bool classic = GameManager::IsClassic;
+  if (!classic) {
+    GameManager::AllAward = GameManager::Index.Get();
+    screen::CalendarRefresh();
+  }
+  GameManager::IsGamePause = true;
+  int center = CurrentSelectedIndex();
+  int c = center % 9, r = center / 9;
+  DeSelectAll();
+  auto flashAt = [this](int row, int col) {
+    if (row >= 0 && row < 9 && col >= 0 && col < 9) FlashBlock(row * 9 + col);
+  };
+  for (int i = 0; i < 9; ++i) {
+    for (int col = c - i; col <= c + i; ++col) flashAt(r - i, col);
+    for (int col = c - i; col <= c + i; ++col) flashAt(r + i, col);
+    for (int row = r - i; row <= r + i; ++row) flashAt(row, c - i);
+    for (int row = r - i; row <= r + i; ++row) flashAt(row, c + i);
+    co_await plat::WaitSeconds{0.05f};
+  }
+  MinTime();
+  co_await plat::WaitSeconds{0.7f};
+
+  auto show = [](plat::Widget* w, bool on) {
+    if (w) w->SetActive(on);
+  };
+  show(title_putong, classic);
+  show(one_putong, classic);
+  show(title_award, !classic);
+  show(one_award, !classic);
+  if (bt_text) bt_text->SetText(classic ? "New Game" : "Continue");
+  if (!classic) {
+    GameManager::DailyWin += 1;
+    screen::CalendarPlateUpdate();
+    int won = GameManager::DailyWin;
+    if (award_num) award_num->SetText(std::to_string(won));
+    const std::string* cup = won == 10 ? &plate_01 : won == 20 ? &plate_02 : won == 30 ? &plate_03 : nullptr;
+    if (cup) {
+      show(award, false);
+      if (plate) {
+        plate->EditGraphic().icon = *cup;
+        plate->SetActive(true);
+      }
+      if (won == 10) Analytics::Send(ev::DailyBronzeCup);
+      if (won == 20) Analytics::Send(ev::DailySilverCup);
+      if (won == 30) Analytics::Send(ev::DailyGoldCup);
+    }
+  }
+  if (gameCompletedDailog) {
+    plat::Tweener::Get().CanvasAlpha(gameCompletedDailog, 1.0f, 0.1f);
+    if (auto* anim = gameCompletedDailog->GetComponent<plat::TriggerAnimator>()) anim->Play("GameOver");
+  }
+  GameManager::PlaySound(gameWinClip);
+  if (gameCompletedDailog) gameCompletedDailog->SetBlocksRaycasts(true);
+  TimeUI();
+  SetCompleteUI();
+  if (modeLbl) modeLbl->SetText(GameModeName(GameManager::GameMode));
+}
+
+}  // namespace sudoku
