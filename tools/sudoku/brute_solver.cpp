@@ -16,12 +16,11 @@ class Search {
         empties_[emptyCount_++] = uint8_t(cell);
         continue;
       }
-      const uint16_t bit = DigitBit(v);
-      if (v > 9 || (Used(cell) & bit) != 0) {
+      if (v > 9 || (Used(cell) & DigitBit(v)) != 0) {
         valid_ = false;
         return;
       }
-      Set(cell, bit);
+      Set(cell, DigitBit(v));
     }
   }
 
