@@ -2,13 +2,16 @@
 
 // Per-widget trigger animator: plays a designed clip when a named trigger fires ("Open",
 // "Close", "init", "fade_out", "fade_in", ...) and reports the current state's name. Clips are
-// part of the screen design: a clip is a function that starts tweens on the widget, plus the
-// name of the state it enters and how long it runs.
+// part of the screen design: a clip is a function that starts tweens on the widget (or its
+// children), plus the name of the state it enters. A clip that starts cuts off the tweens the
+// previous clip of this animator still runs, so a "Close" right after an "Open" never ends
+// up fighting it.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/tweener.h"
 #include "platform/widget.h"
 
 namespace plat {
@@ -25,16 +28,22 @@ class TriggerAnimator : public Component {
   // Fires a trigger: the matching clip plays and its state becomes current. Nothing happens
   // while the animator is disabled or when no clip answers the trigger.
   void SetTrigger(const std::string& trigger);
-  // Plays a state directly by its name.
+  // Plays a state directly by its name (a state without a clip just becomes current).
   void Play(const std::string& state);
   const std::string& CurrentStateName() const { return state_; }
   bool IsInState(const std::string& s) const { return state_ == s; }
   const std::vector<std::string>& firedTriggers() const { return fired_; }
+  // True while tweens of the last clip run.
+  bool IsPlayingClip() const;
+
+  void OnDestroy() override;
 
  private:
+  void PlayClip(const AnimClip& c);
   std::vector<AnimClip> clips_;
   std::string state_ = "Idle";
   std::vector<std::string> fired_;  // history, for tests
+  std::vector<TweenId> running_;    // tweens of the clip playing now
 };
 
 }  // namespace plat

@@ -30,58 +30,57 @@ Tweener& Tweener::Get() {
   return t;
 }
 
-void Tweener::Add(Tween t) {
-  t.elapsed = 0;
-  t.started = false;
-  t.dead = false;
+TweenId Tweener::Add(Widget* w, Prop prop, float seconds, Ease ease, Done done, Vec3 toV, Color toC, float toA) {
+  if (!w) return 0;
+  Tween t;
+  t.id = nextId_++;
+  t.w = w, t.prop = prop, t.duration = seconds, t.ease = ease, t.done = std::move(done);
+  t.toV = toV, t.toC = toC, t.toA = toA;
   tweens_.push_back(std::move(t));
+  if (capture_) capture_->push_back(tweens_.back().id);
+  return tweens_.back().id;
 }
 
-void Tweener::MoveLocal(Widget* w, Vec3 to, float seconds, Ease ease, Done done) {
-  Tween t{};
-  t.w = w, t.prop = Prop::Pos, t.toV = to, t.duration = seconds, t.ease = ease, t.done = std::move(done);
-  Add(std::move(t));
+TweenId Tweener::MoveLocal(Widget* w, Vec3 to, float seconds, Ease ease, Done done) {
+  return Add(w, Prop::Pos, seconds, ease, std::move(done), to);
 }
 
-void Tweener::MoveLocalY(Widget* w, float y, float seconds, Ease ease, Done done) {
-  Vec3 p = w->localPosition();
-  p.y = y;
-  MoveLocal(w, p, seconds, ease, std::move(done));
+TweenId Tweener::MoveLocalY(Widget* w, float y, float seconds, Ease ease, Done done) {
+  return Add(w, Prop::PosY, seconds, ease, std::move(done), Vec3{0, y, 0});
 }
 
-void Tweener::Scale(Widget* w, Vec3 to, float seconds, Ease ease, Done done) {
-  Tween t{};
-  t.w = w, t.prop = Prop::Scale, t.toV = to, t.duration = seconds, t.ease = ease, t.done = std::move(done);
-  Add(std::move(t));
+TweenId Tweener::Scale(Widget* w, Vec3 to, float seconds, Ease ease, Done done) {
+  return Add(w, Prop::Scale, seconds, ease, std::move(done), to);
 }
 
-void Tweener::ColorTo(Widget* w, Color to, float seconds, Ease ease, Done done) {
-  Tween t{};
-  t.w = w, t.prop = Prop::Color, t.toC = to, t.duration = seconds, t.ease = ease, t.done = std::move(done);
-  Add(std::move(t));
+TweenId Tweener::ColorTo(Widget* w, Color to, float seconds, Ease ease, Done done) {
+  return Add(w, Prop::Color, seconds, ease, std::move(done), {}, to);
 }
 
-void Tweener::CanvasAlpha(Widget* w, float to, float seconds, Ease ease, Done done) {
-  Tween t{};
-  t.w = w, t.prop = Prop::Alpha, t.toA = to, t.duration = seconds, t.ease = ease, t.done = std::move(done);
-  Add(std::move(t));
+TweenId Tweener::CanvasAlpha(Widget* w, float to, float seconds, Ease ease, Done done) {
+  return Add(w, Prop::Alpha, seconds, ease, std::move(done), {}, {}, to);
+}
+
+void Tweener::Finish(size_t i, bool complete) {
+  if (tweens_[i].dead) return;
+  tweens_[i].dead = true;
+  if (!complete) return;
+  if (Widget::IsAlive(tweens_[i].w)) Apply(tweens_[i], 1);
+  if (auto d = std::move(tweens_[i].done)) d();  // may add tweens: the vector may grow
 }
 
 void Tweener::Kill(Widget* w, bool complete) {
-  for (auto& t : tweens_) {
-    if (t.w != w || t.dead) continue;
-    t.dead = true;
-    if (complete) {
-      if (!t.started) {
-        t.started = true;
-      }
-      Apply(t, 1);
-      if (t.done) {
-        auto d = std::move(t.done);
-        d();
-      }
+  size_t n = tweens_.size();  // tweens added by completions stay
+  for (size_t i = 0; i < n; ++i)
+    if (tweens_[i].w == w) Finish(i, complete);
+}
+
+void Tweener::KillTween(TweenId id, bool complete) {
+  for (size_t i = 0; i < tweens_.size(); ++i)
+    if (tweens_[i].id == id) {
+      Finish(i, complete);
+      return;
     }
-  }
 }
 
 bool Tweener::IsTweening(const Widget* w) const {
@@ -90,28 +89,51 @@ bool Tweener::IsTweening(const Widget* w) const {
   return false;
 }
 
+bool Tweener::IsRunning(TweenId id) const {
+  for (auto& t : tweens_)
+    if (t.id == id) return !t.dead;
+  return false;
+}
+
+std::vector<TweenId> Tweener::Capture(const std::function<void()>& fn) {
+  std::vector<TweenId> ids;
+  auto* outer = capture_;
+  capture_ = &ids;
+  if (fn) fn();
+  capture_ = outer;
+  if (outer) outer->insert(outer->end(), ids.begin(), ids.end());
+  return ids;
+}
+
 void Tweener::Apply(Tween& t, float k) {
   Widget* w = t.w;
   if (!t.started) {
     t.started = true;
-    t.fromV = t.prop == Prop::Pos ? w->localPosition() : w->localScale();
+    t.fromV = t.prop == Prop::Scale ? w->localScale() : w->localPosition();
     t.fromC = w->color();
     t.fromA = w->canvasGroup() ? w->canvasGroup()->alpha : 1.0f;
   }
   float e = t.duration <= 0 ? 1.0f : ApplyEase(t.ease, k);
   switch (t.prop) {
     case Prop::Pos:
-      w->SetLocalPosition(t.fromV + (t.toV - t.fromV) * e);
+      w->SetLocalPosition(k >= 1 ? t.toV : t.fromV + (t.toV - t.fromV) * e);
       break;
+    case Prop::PosY: {
+      Vec3 p = w->localPosition();
+      p.y = k >= 1 ? t.toV.y : t.fromV.y + (t.toV.y - t.fromV.y) * e;
+      w->SetLocalPosition(p);
+      break;
+    }
     case Prop::Scale:
-      w->SetLocalScale(t.fromV + (t.toV - t.fromV) * e);
+      w->SetLocalScale(k >= 1 ? t.toV : t.fromV + (t.toV - t.fromV) * e);
       break;
     case Prop::Color:
-      w->SetColor(Color{t.fromC.r + (t.toC.r - t.fromC.r) * e, t.fromC.g + (t.toC.g - t.fromC.g) * e,
-                        t.fromC.b + (t.toC.b - t.fromC.b) * e, t.fromC.a + (t.toC.a - t.fromC.a) * e});
+      w->SetColor(k >= 1 ? t.toC
+                         : Color{t.fromC.r + (t.toC.r - t.fromC.r) * e, t.fromC.g + (t.toC.g - t.fromC.g) * e,
+                                 t.fromC.b + (t.toC.b - t.fromC.b) * e, t.fromC.a + (t.toC.a - t.fromC.a) * e});
       break;
     case Prop::Alpha:
-      w->SetCanvasAlpha(t.fromA + (t.toA - t.fromA) * e);
+      w->SetCanvasAlpha(k >= 1 ? t.toA : t.fromA + (t.toA - t.fromA) * e);
       break;
   }
 }
@@ -119,20 +141,20 @@ void Tweener::Apply(Tween& t, float k) {
 void Tweener::Update(float dt) {
   // Tweens added by completion callbacks start on the next update.
   size_t n = tweens_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && i < tweens_.size(); ++i) {  // a completion may Reset
     if (tweens_[i].dead) continue;
-    if (!tweens_[i].started) {
-      Apply(tweens_[i], 0);  // capture the start values on the first frame
-    }
-    tweens_[i].elapsed += dt;
-    float k = tweens_[i].duration <= 0 ? 1.0f : tweens_[i].elapsed / tweens_[i].duration;
-    Apply(tweens_[i], std::min(k, 1.0f));
-    if (k >= 1.0f) {
+    // A widget freed without Destroy (a dropped screen tree) ends its tweens silently.
+    if (!Widget::IsAlive(tweens_[i].w)) {
       tweens_[i].dead = true;
-      if (tweens_[i].done) {
-        auto d = std::move(tweens_[i].done);
-        d();  // may add tweens (vector may grow; we index)
-      }
+      continue;
+    }
+    if (!tweens_[i].started) Apply(tweens_[i], 0);  // capture the start values
+    tweens_[i].elapsed += dt;
+    double k = tweens_[i].duration <= 0 ? 1.0 : tweens_[i].elapsed / tweens_[i].duration;
+    if (k >= 1 - 1e-6) {
+      Finish(i, true);
+    } else {
+      Apply(tweens_[i], static_cast<float>(k));
     }
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
