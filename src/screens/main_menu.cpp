@@ -1,0 +1,333 @@
+#include "screens/main_menu.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "board/sudoku_manager.h"
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "platform/app_shell.h"
+#include "platform/clock.h"
+#include "platform/localization.h"
+#include "platform/tweener.h"
+#include "screens/stack_manager.h"
+#include "state/game_manager.h"
+#include "state/game_master.h"
+#include "ui/extention_methods.h"
+#include "ui/timer.h"
+
+namespace sudoku {
+
+namespace {
+
+bool IsDifficulty(int mode) { return mode >= 0 && mode <= 3; }
+
+const char* const kModeTerms[] = {"classic_easy", "classic_medium", "classic_hard", "classic_expert"};
+
+void SetText(plat::Widget* w, const std::string& text) {
+  if (w) w->SetText(text);
+}
+void SetActive(plat::Widget* w, bool on) {
+  if (w) w->SetActive(on);
+}
+StackManager* Stack() { return StackManager::Instance; }
+void RepaintBoard() {
+  if (SudokuManager::intance) SudokuManager::intance->UpdateAllBlockUI();
+}
+void Run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+}  // namespace
+
+// ---------------- start-up ----------------
+
+void MainMenu::Awake() { intance = this; }
+
+void MainMenu::OnDestroy() {
+  if (focusListener_) plat::AppShell::Get().RemovePauseListener(focusListener_);
+  if (intance == this) intance = nullptr;
+}
+
+void MainMenu::Start() {
+  // The first start shows the guide; the flag stays set until a guide window exists to show.
+  if (GameManager::IsFirstOpen && Stack() && Stack()->NewbieGuidePanel) {
+    GameManager::IsFirstOpen = false;
+    ExtentionMethods::Activate(Stack()->NewbieGuidePanel);
+  }
+  if (links.StatisticsOf) tempStatis = links.StatisticsOf(statisPanel);
+  (void)AdSdk::Instance->isVideoReady();
+  GameManager::TempScence = 3;
+  GameManager::IsClassic = true;
+  GameManager::DailyNumber = 2;
+  Temp();
+  if (SudokuManager::intance) SudokuManager::intance->TempStart();
+
+  // Losing focus or going to the background pauses like the pause button.
+  focusListener_ = plat::AppShell::Get().AddPauseListener([this](bool paused) {
+    if (paused && !GameManager::IsGamePause) PauseGame();
+  });
+}
+
+// ---------------- mode display ----------------
+
+void MainMenu::Temp() {
+  plat::Scheduler::Get().StopRoutine(this, "UpdateTime");
+  if (GameManager::IsClassic) {
+    ChangeMode();
+    UpdateWrongUI();
+    UpdateModeUI();
+    SetActive(dailyIcon, true);
+    SetActive(home_back, true);
+    SetActive(dail_back, false);
+  } else {
+    SetActive(home_back, false);
+    SetActive(dail_back, true);
+    SetActive(dailyIcon, false);
+    UpdateDailyWrong();
+    UpdateDailyUI();
+  }
+  plat::Scheduler::Get().StartRoutine(this, UpdateTime(), "UpdateTime");
+  Timer::Schedule(this, 1.0f, [this] { SetupToggles(); });
+}
+
+void MainMenu::ChangeMode() {
+  int phase = GameMaster::PhaseNum();
+  if (IsDifficulty(phase)) GameManager::GameMode = phase;
+}
+
+void MainMenu::UpdateModeUI() {
+  int phase = GameMaster::PhaseNum();
+  SetText(modeLable, IsDifficulty(phase) ? plat::Tr(kModeTerms[phase]) : GameModeName(GameManager::GameMode));
+}
+
+void MainMenu::UpdateWrongUI() {
+  if (const IntProp* wrongs = GameManager::WrongNumberOf(GameMaster::PhaseNum()))
+    SetText(wrongLable, std::to_string(wrongs->Get()) + "/3");
+}
+
+void MainMenu::UpdateDailyWrong() { SetText(wrongLable, std::to_string(GameManager::DailyWrong.Get()) + "/3"); }
+
+void MainMenu::UpdateDailyUI() {
+  SetText(modeLable, GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
+}
+
+// ---------------- clock display ----------------
+
+void MainMenu::UpdateNewTimeUI(float time) { SetText(timeLable, GameManager::GetTimeString(time)); }
+
+void MainMenu::DailyTimeUI() { UpdateNewTimeUI(GameManager::GameTime); }
+
+void MainMenu::UpdateTimeUI() {
+  if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) UpdateNewTimeUI(*time);
+}
+
+plat::Routine MainMenu::UpdateTime() {
+  for (;;) {
+    if (!GameManager::IsGamePause) {
+      if (GameManager::IsClassic) {
+        if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) {
+          *time += 1.0f;
+          UpdateNewTimeUI(*time);
+        }
+      } else {
+        GameManager::GameTime += 1.0f;
+        UpdateNewTimeUI(GameManager::GameTime);
+      }
+    }
+    co_await plat::WaitRealSeconds{1.0f};
+  }
+}
+
+// ---------------- pause and resume ----------------
+
+void MainMenu::PauseGame() {
+  AdSdk::Instance->showFullAds(
+      [] {
+        GameManager::IsGamePause = true;
+        if (Stack()) ExtentionMethods::Activate(Stack()->pausePanel);
+        RepaintBoard();
+      },
+      GameManager::home_pause);
+  Analytics::Send(ev::ClassicClickPause);
+}
+
+void MainMenu::QuitThis() { GameManager::IsGamePause = true; }
+
+void MainMenu::ResumeGame() {
+  GameManager::IsGamePause = false;
+  // Only a shown window is hidden: hiding a closed one would leave a pending close behind that
+  // could take down the next pause window.
+  if (pausePanel && pausePanel->activeSelf()) ExtentionMethods::Deactivate(pausePanel);
+  RepaintBoard();
+}
+
+void MainMenu::ResumeGameWithAd() {
+  AdSdk::Instance->showFullAdsGameover([this](bool) { ResumeGame(); }, "暂停恢复");
+}
+
+// ---------------- new game and restart ----------------
+
+void MainMenu::OpenNewMenu() {
+  Analytics::Send(ev::ClassicClickNewGame);
+  SetActive(newGameBG, true);
+  if (newGameMenu) plat::Tweener::Get().MoveLocalY(newGameMenu, kMenuOpenY, kMenuSlideSeconds);
+}
+
+void MainMenu::CloseNewMenu() {
+  if (!newGameBG || !newGameBG->activeSelf()) return;
+  newGameBG->SetActive(false);
+  if (newGameMenu) plat::Tweener::Get().MoveLocalY(newGameMenu, kMenuClosedY, kMenuSlideSeconds);
+}
+
+void MainMenu::OpenGame(int mode, const char* event) {
+  GameMaster::SetPhaseNum(mode);
+  ChangeMode();
+  UpdateWrongUI();
+  UpdateModeUI();
+  Analytics::Send(event);
+}
+
+void MainMenu::OpenEasyGame() { OpenGame(0, ev::DiffClickEasy); }
+void MainMenu::OpenMediumGame() { OpenGame(1, ev::DiffClickMedium); }
+void MainMenu::OpenHardGame() { OpenGame(2, ev::DiffClickHard); }
+void MainMenu::OpenExpertGame() { OpenGame(3, ev::DiffClickExpert); }
+
+void MainMenu::StartGame(int mode, bool showAd) {
+  GameManager::GameMode = mode;
+  GameMaster::SetPhaseNum(mode);
+  if (SudokuManager::intance) SudokuManager::intance->LoadNewGame(showAd);
+}
+
+void MainMenu::StartEasyGame(bool showAd) { StartGame(0, showAd); }
+void MainMenu::StartMediumGame(bool showAd) { StartGame(1, showAd); }
+void MainMenu::StartHardGame(bool showAd) { StartGame(2, showAd); }
+void MainMenu::StartExpertGame(bool showAd) { StartGame(3, showAd); }
+
+void MainMenu::JudgePhause(bool showAd) {
+  int phase = GameMaster::PhaseNum();
+  if (!IsDifficulty(phase)) return;
+  ResumeGame();
+  StartGame(phase, showAd);
+}
+
+void MainMenu::RestartGame() {
+  if (SudokuManager::intance) SudokuManager::intance->NewRestartGame();
+  Analytics::Send(ev::DiffClickRestart);
+  Analytics::Send(ev::GameTotalStart);
+}
+
+void MainMenu::FailClickNewGame() {
+  if (!GameManager::IsClassic) {
+    OnClickOk();
+    return;
+  }
+  int phase = GameMaster::PhaseNum();
+  if (!IsDifficulty(phase)) return;
+  *GameManager::WinOf(phase) = 0;
+  ResumeGame();
+  StartGame(phase, true);
+}
+
+// ---------------- leaving the game and switching modes ----------------
+
+void MainMenu::BackToClassic() {
+  AdSdk::Instance->showFullAds(
+      [this] {
+        bool classic = GameManager::IsClassic;
+        SetActive(describe, classic);
+        SetActive(daily_des, !classic);
+        if (Stack()) ExtentionMethods::Activate(Stack()->quitPanel);
+        QuitThis();
+      },
+      GameManager::home_back);
+}
+
+void MainMenu::ClassicClick() {
+  QuitThis();
+  Run(links.DailyJumpShow);
+  GameManager::TempScence = 4;
+}
+
+void MainMenu::JumpToDaily() {
+  GameManager::TempScence = 4;
+  GameManager::DailyNumber = 2;
+  AdSdk::Instance->showFullAds(
+      [this] {
+        QuitThis();
+        Run(links.DailyJumpShow);
+      },
+      GameManager::home_todaily);
+  Analytics::Send(ev::DiffClickDaily);
+}
+
+void MainMenu::OnClickOk() {
+  AdSdk::Instance->showFullAds(
+      [this] {
+        GameManager::TempScence = 4;
+        Run(links.DailyJumpShow);
+        GameManager::IsClassic = true;
+      },
+      GameManager::daily_fail);
+  Analytics::Send(ev::BackDialogOk);
+}
+
+void MainMenu::OnClickBack() {
+  int from = GameManager::DailyNumber;
+  if (from == 2) {
+    AdSdk::Instance->showFullAds(
+        [this] {
+          Run(links.DailyJumpHide);
+          GameManager::TempScence = 3;
+          ResumeGame();
+          GameManager::IsClassic = true;
+          if (SudokuManager::intance) SudokuManager::intance->TempStart();
+          Temp();
+        },
+        GameManager::DailyBack);
+  } else if (from == 1) {
+    AdSdk::Instance->showFullAds(
+        [this] {
+          Run(links.InitGameShow);
+          Run(links.DailyJumpHide);
+          GameManager::TempScence = 0;
+        },
+        GameManager::DailyBack);
+  }
+}
+
+// ---------------- settings switches ----------------
+
+void MainMenu::SetupToggles() {
+  const std::pair<plat::Widget*, const BoolProp*> switches[] = {
+      {soundToggle, &GameManager::IsSound},
+      {duplicateToggle, &GameManager::HighlightDuplicate},
+      {identicalNumToggle, &GameManager::HighlightIdenticalNumbers},
+      {mistakeLimit, &GameManager::MistakesLimit},
+      {autoToggle, &GameManager::AutoRemoveNotes},
+  };
+  for (auto [widget, setting] : switches) {
+    if (!widget || !widget->toggle()) continue;
+    plat::Toggle* toggle = widget->toggle();
+    toggle->AddListener([setting](bool on) { *setting = on; });
+    toggle->SetIsOn(setting->Get());
+  }
+}
+
+// ---------------- other ----------------
+
+void MainMenu::playSound(const plat::AudioClip* clip) { GameManager::PlaySound(clip); }
+
+int MainMenu::ContTime() const {
+  auto now = static_cast<long long>(std::llround(plat::Clock::Get().NowUtcSeconds()));
+  std::string stored = GameManager::LongTime;
+  errno = 0;
+  char* end = nullptr;
+  long long then = std::strtoll(stored.c_str(), &end, 10);
+  if (stored.empty() || *end != '\0' || errno == ERANGE) then = now;  // no readable heartbeat
+  auto diff = static_cast<int32_t>(static_cast<uint32_t>(now - then));
+  return diff / 3600;
+}
+
+}  // namespace sudoku
