@@ -7,13 +7,16 @@
 #include <memory>
 #include <thread>
 
+#include "app/dev_host.h"
 #include "app/script_runner.h"
 #include "design/screens.h"
+#include "host/out_log.h"
 #include "platform/app_shell.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_loop.h"
 #include "platform/geometry.h"
+#include "platform/host.h"
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/log.h"
@@ -119,8 +122,14 @@ int RunGame(const Options& options) {
   if (!plat::PrefsStore::Get().Open((fs::path(dataDir) / "prefs.sqlite3").string(), &error))
     return Fail(error), 1;
 
+  // The desktop stand-in for the phone's host application.
+  DevHost devHost;
+  devHost.Configure(dataDir, options.adSeconds.value_or(options.headless ? 0.0 : 3.0));
+  plat::SetCurrentHost(&devHost);
+
   ScriptRunner runner;
   RegisterCoreCommands();
+  RegisterHostCommands();
   if (!options.script.empty() && !runner.LoadFile(options.script, error)) return Fail(error), 1;
 
   plat::DisplayOptions dopts;
@@ -143,6 +152,10 @@ int RunGame(const Options& options) {
   plat::FrameLoop::Get().SetRoot(tree.root.get());
   // The keyboard taps controls like a finger, on whichever screen is shown.
   tree.persistent->CreateChild("DesktopKeys")->AddComponent<sudoku::DesktopKeys>();
+  devHost.SetOverlay(tree.overlay);
+  // Error capture to outLog.txt and the on-screen list, before the first screen starts.
+  sudoku::OutLog::persistentDataPath = dataDir;
+  tree.overlay->CreateChild("OutLog")->AddComponent<sudoku::OutLog>();
   LoadScreen(tree, design::kFirstScreen);
 
   int status = 0;
@@ -179,8 +192,10 @@ int RunGame(const Options& options) {
   plat::FrameLoop::Get().SetRoot(nullptr);
   plat::Scheduler::Get().Reset();
   gOverlay = nullptr;
+  devHost.SetOverlay(nullptr);
   tree.root.reset();
   plat::Widget::FlushGraveyard();
+  plat::SetCurrentHost(nullptr);
   plat::PrefsStore::Get().Close();
   gDisplay = nullptr;
   return status;
