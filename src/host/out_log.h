@@ -63,18 +63,19 @@ class OutLog : public plat::Component {
       return out.str();
     }
   }
-  void OnMessage(const std::string& text, const std::string& stackTrace, int kind);
+  void OnMessage(const std::string& text, const std::string& stackTrace, bool taken);
+  static void Add(const std::string& line);
+  void ShowList(bool on);
   void BuildList();
   void RefreshList();
 
   int listenerId_ = 0;
   bool failureReported_ = false;
   bool reporting_ = false;
-  size_t shownRevision_ = 0;
+  std::vector<std::string> shown_;  // the lines the list widgets show now
   plat::Widget* clearButton_ = nullptr;
   plat::Widget* listArea_ = nullptr;
   plat::Widget* content_ = nullptr;
-  static inline size_t revision_ = 1;  // bumped whenever mLines changes
 };
 
 template <class... T>

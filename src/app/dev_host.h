@@ -1,0 +1,76 @@
+#pragma once
+
+// The desktop dev host: stands in for the phone's host application and makes every host flow
+// visible and answerable. Every call is appended to host-calls.jsonl; remote configuration
+// comes from host-config.json; the full-screen advertisement and the rewarded video are cards
+// (node HostAd) on the overlay layer that answer on their own after the advertisement time
+// (next frame when it is 0) unless held, or when the player presses CloseButton /
+// FinishButton; the banner is a strip at the bottom of the screen. Answers reach the game on
+// the game thread through the bridge's entry points (DoCallBack / DoVideoCallBack).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dev_host_calls.h"
+#include "app/dev_host_config.h"
+#include "platform/host.h"
+
+namespace plat {
+class Widget;
+}
+
+namespace app {
+
+class DevHost : public plat::HostActivity {
+ public:
+  DevHost();
+  // Files live in `dataDir` (empty: nothing is recorded); cards stay up `adSeconds`.
+  void Configure(const std::string& dataDir, double adSeconds);
+  // The layer the cards and strips are put on (drawn over every screen).
+  void SetOverlay(plat::Widget* overlay) { overlay_ = overlay; }
+
+  plat::HostValue Call(const std::string& method, const std::vector<plat::HostValue>& args) override;
+
+  // ---- what scripts and the cards drive ----
+  void SetHold(bool on) { hold_ = on; }
+  bool hold() const { return hold_; }
+  void SetVideoReady(bool on) { videoReady_ = on; }
+  double adSeconds() const { return adSeconds_; }
+  // Takes the card down and answers the game; false when no such card is up.
+  bool AnswerFull(bool shownToEnd);
+  bool AnswerVideo(const std::string& text);
+  plat::Widget* fullCard() const;
+  plat::Widget* videoCard() const;
+  plat::Widget* banner() const;
+  const std::string& callsPath() const { return calls_.path(); }
+
+  // Where the answers go; by default the game's bridge (AdSdk::Instance).
+  std::function<void(const std::string&)> deliverFull;
+  std::function<void(const std::string&)> deliverVideo;
+
+ private:
+  plat::HostValue Result(const std::string& method, const std::vector<plat::HostValue>& args);
+  void Act(const std::string& method, const std::vector<plat::HostValue>& args);
+  static void Remove(plat::Widget*& w);
+
+  HostCallLog calls_;
+  HostConfig config_;
+  plat::Widget* overlay_ = nullptr;
+  plat::Widget* full_ = nullptr;
+  plat::Widget* video_ = nullptr;
+  plat::Widget* banner_ = nullptr;
+  plat::Widget* native_ = nullptr;
+  plat::Widget* nativeBanner_ = nullptr;
+  double adSeconds_ = 0;
+  bool hold_ = false;
+  bool videoReady_ = true;
+};
+
+// The dev host behind plat::CurrentHost(), or null when another host is installed.
+DevHost* CurrentDevHost();
+
+// The `host ...` script commands.
+void RegisterHostCommands();
+
+}  // namespace app

@@ -1,0 +1,160 @@
+// The `host ...` script commands that drive the dev host:
+//
+//   host hold [true|false]       the dev host stops (or resumes) answering on its own
+//   host full true|false         answers the pending full-screen advertisement
+//   host video TEXT              answers the pending rewarded video with TEXT
+//   host ready true|false        what isVideoReady answers from now on
+//
+// and, for scripts that check the host side of a flow:
+//
+//   host called METHOD [ARG ...] [= RESULT]
+//                                a later line of host-calls.jsonl than the one the previous
+//                                `host called` matched has this method and exactly these
+//                                arguments (and result); so a series of them checks an order
+//   host attach-bridge           puts the host bridge on the current screen, as a screen that
+//                                talks to the host does (register, banner, launch counts, the
+//                                remote configuration)
+//   host request full|video WHERE
+//                                asks for an advertisement through the bridge as a game flow
+//                                does; the answer it gets is checked with `host answer`
+//   host answer TEXT             the last `host request` was answered with TEXT ("true" or
+//                                "false" for a full-screen advertisement)
+
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dev_host.h"
+#include "app/script_runner.h"
+#include "host/ad_sdk.h"
+#include "host/host_bridge.h"
+#include "platform/app_shell.h"
+
+namespace app {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct ScriptState {
+  size_t calledLine = 0;                 // lines of host-calls.jsonl already matched past
+  std::optional<std::string> answer;     // what the last `host request` received
+  bool requested = false;
+};
+ScriptState& State() {
+  static ScriptState s;
+  return s;
+}
+
+bool ParseBool(const std::string& t, bool& out) {
+  if (t != "true" && t != "false") return false;
+  out = t == "true";
+  return true;
+}
+
+// The text form a script writes for a JSON value: strings as they are, others as JSON.
+std::string ScriptForm(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
+CommandResult Called(DevHost& host, const Args& a) {
+  if (a.size() < 3) return CommandResult::Fail("host called expects METHOD [ARG ...] [= RESULT]");
+  std::vector<std::string> want(a.begin() + 3, a.end());
+  std::optional<std::string> wantResult;
+  if (auto eq = std::find(want.begin(), want.end(), "="); eq != want.end()) {
+    if (eq + 2 != want.end()) return CommandResult::Fail("host called: \"=\" must be followed by one RESULT");
+    wantResult = *(eq + 1);
+    want.erase(eq, want.end());
+  }
+  std::ifstream in(host.callsPath(), std::ios::binary);
+  if (!in) return CommandResult::Fail("cannot read " + host.callsPath());
+  std::string line;
+  size_t number = 0;
+  while (std::getline(in, line)) {
+    if (++number <= State().calledLine) continue;
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded()) return CommandResult::Fail("host-calls.jsonl line " + std::to_string(number) + " is not JSON");
+    if (j.value("method", "") != a[2] || !j["args"].is_array() || j["args"].size() != want.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < want.size() && same; ++i) same = ScriptForm(j["args"][i]) == want[i];
+    if (same && wantResult) same = j.contains("result") && ScriptForm(j["result"]) == *wantResult;
+    if (!same) continue;
+    State().calledLine = number;
+    return {};
+  }
+  std::string what = a[2];
+  for (auto& w : want) what += " \"" + w + "\"";
+  if (wantResult) what += " = " + *wantResult;
+  return CommandResult::Fail("no call " + what + " in host-calls.jsonl after line " + std::to_string(State().calledLine));
+}
+
+CommandResult Request(const Args& a) {
+  if (a.size() != 4 || (a[2] != "full" && a[2] != "video"))
+    return CommandResult::Fail("host request expects full|video WHERE");
+  State().answer.reset();
+  State().requested = true;
+  if (a[2] == "full")
+    sudoku::AdSdk::Instance->showFullAdsGameover([](bool b) { State().answer = b ? "true" : "false"; }, a[3]);
+  else
+    sudoku::AdSdk::Instance->showVideoAds([](std::string t) { State().answer = std::move(t); }, a[3]);
+  CommandResult r;
+  r.extraFrames = 1;  // the card goes up
+  return r;
+}
+
+CommandResult Answer(const Args& a) {
+  if (a.size() != 3) return CommandResult::Fail("host answer expects TEXT");
+  if (!State().requested) return CommandResult::Fail("no host request was made");
+  if (!State().answer) return CommandResult::Fail("the host request has not been answered");
+  if (*State().answer != a[2])
+    return CommandResult::Fail("the host request was answered \"" + *State().answer + "\", expected \"" + a[2] + "\"");
+  return {};
+}
+
+CommandResult Host(const Args& a) {
+  DevHost* host = CurrentDevHost();
+  if (!host) return CommandResult::Fail("the dev host is not installed");
+  if (a.size() < 2) return CommandResult::Fail("host expects hold|full|video|ready|called|attach-bridge|request|answer");
+  const std::string& sub = a[1];
+  bool flag = true;
+  if (sub == "hold") {
+    if (a.size() > 3 || (a.size() == 3 && !ParseBool(a[2], flag))) return CommandResult::Fail("host hold [true|false]");
+    host->SetHold(flag);
+    return {};
+  }
+  if (sub == "ready") {
+    if (a.size() != 3 || !ParseBool(a[2], flag)) return CommandResult::Fail("host ready expects true|false");
+    host->SetVideoReady(flag);
+    return {};
+  }
+  if (sub == "full" || sub == "video") {
+    if (a.size() != 3 || (sub == "full" && !ParseBool(a[2], flag)))
+      return CommandResult::Fail(sub == "full" ? "host full expects true|false" : "host video expects TEXT");
+    if (!(sub == "full" ? host->fullCard() : host->videoCard()))
+      return CommandResult::Fail(sub == "full" ? "no full-screen advertisement is up" : "no rewarded video is up");
+    // Answered before the next frame, on the game thread.
+    CommandResult r;
+    std::string text = a[2];
+    r.beforeFrames.push_back([sub, flag, text] {
+      if (DevHost* h = CurrentDevHost()) sub == "full" ? h->AnswerFull(flag) : h->AnswerVideo(text);
+    });
+    return r;
+  }
+  if (sub == "called") return Called(*host, a);
+  if (sub == "request") return Request(a);
+  if (sub == "answer") return Answer(a);
+  if (sub == "attach-bridge") {
+    plat::Widget* screen = plat::AppShell::Get().screenParent();
+    if (!screen) return CommandResult::Fail("no screen");
+    sudoku::AddHostBridge(screen);
+    CommandResult r;
+    r.extraFrames = 1;  // the bridge starts
+    return r;
+  }
+  return CommandResult::Fail("unknown host command \"" + sub + "\"");
+}
+
+}  // namespace
+
+void RegisterHostCommands() { ScriptRunner::Register("host", Host); }
+
+}  // namespace app
