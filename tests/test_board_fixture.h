@@ -29,6 +29,7 @@
 #include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "ui/extention_methods.h"
 
 namespace board_test {
 
