@@ -2,10 +2,14 @@
 
 namespace plat {
 
+void TriggerAnimator::StopClip() {
+  for (TweenId id : running_) Tweener::Get().KillTween(id);
+  running_.clear();
+}
+
 void TriggerAnimator::PlayClip(const AnimClip& c) {
   auto& tw = Tweener::Get();
-  for (TweenId id : running_) tw.KillTween(id);
-  running_.clear();
+  StopClip();
   state_ = c.state;
   if (!c.play) return;
   auto play = c.play;  // the clip may add clips
@@ -37,11 +41,6 @@ bool TriggerAnimator::IsPlayingClip() const {
   for (TweenId id : running_)
     if (Tweener::Get().IsRunning(id)) return true;
   return false;
-}
-
-void TriggerAnimator::OnDestroy() {
-  for (TweenId id : running_) Tweener::Get().KillTween(id);
-  running_.clear();
 }
 
 }  // namespace plat

@@ -5,7 +5,7 @@
 // part of the screen design: a clip is a function that starts tweens on the widget (or its
 // children), plus the name of the state it enters. A clip that starts cuts off the tweens the
 // previous clip of this animator still runs, so a "Close" right after an "Open" never ends
-// up fighting it.
+// up fighting it. Like any animation, a clip stops when its widget goes inactive.
 
 #include <functional>
 #include <string>
@@ -36,10 +36,12 @@ class TriggerAnimator : public Component {
   // True while tweens of the last clip run.
   bool IsPlayingClip() const;
 
-  void OnDestroy() override;
+  void OnDisable() override { StopClip(); }
+  void OnDestroy() override { StopClip(); }
 
  private:
   void PlayClip(const AnimClip& c);
+  void StopClip();
   std::vector<AnimClip> clips_;
   std::string state_ = "Idle";
   std::vector<std::string> fired_;  // history, for tests
