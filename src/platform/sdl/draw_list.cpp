@@ -1,0 +1,263 @@
+#include "platform/sdl/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/sdl/icons.h"
+#include "platform/sdl/particles.h"
+#include "platform/sdl/shapes.h"
+#include "platform/sdl/text_raster.h"
+#include "platform/widget.h"
+
+namespace plat::sdl {
+
+IRect IRect::Intersect(const IRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(Right(), o.Right()), y1 = std::min(Bottom(), o.Bottom());
+  return x1 > x0 && y1 > y0 ? IRect{x0, y0, x1 - x0, y1 - y0} : IRect{};
+}
+
+IRect IRect::Union(const IRect& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  int x1 = std::max(Right(), o.Right()), y1 = std::max(Bottom(), o.Bottom());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Viewport Viewport::Fit(int w, int h) {
+  Viewport v;
+  v.targetW = w;
+  v.targetH = h;
+  v.scale = std::min(w / kDesignWidth, h / kDesignHeight);
+  if (v.scale <= 0) v.scale = 1;
+  v.offsetX = std::round((w - kDesignWidth * v.scale) / 2);
+  v.offsetY = std::round((h - kDesignHeight * v.scale) / 2);
+  return v;
+}
+
+IRect Viewport::Content() const {
+  int x0 = static_cast<int>(offsetX), y0 = static_cast<int>(offsetY);
+  int x1 = static_cast<int>(std::lround(offsetX + kDesignWidth * scale));
+  int y1 = static_cast<int>(std::lround(offsetY + kDesignHeight * scale));
+  return IRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, targetW, targetH});
+}
+
+namespace {
+
+std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+IRect Bounds(float x, float y, float w, float h) {
+  int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  int x1 = static_cast<int>(std::ceil(x + w)), y1 = static_cast<int>(std::ceil(y + h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct Builder {
+  const Viewport& vp;
+  MaskCache& cache;
+  double now;
+  DrawList& out;
+  std::set<std::string> warnedIcons;
+
+  // A widget's rectangle in target pixels.
+  struct Place {
+    float x, y, w, h;  // scaled rectangle
+    int boxW, boxH;    // the unscaled box the masks are made for
+    float sx, sy;
+    bool scaled;
+  };
+
+  void Push(DrawOp op, const IRect& clip) {
+    op.clip = clip;
+    op.bounds = op.kind == DrawOp::kFill
+                    ? Bounds(op.x, op.y, op.w, op.h)
+                    : Bounds(op.x + op.mask->x * op.sx, op.y + op.mask->y * op.sy, op.mask->w * op.sx, op.mask->h * op.sy);
+    op.bounds = op.bounds.Intersect(clip);
+    if (op.bounds.Empty()) return;
+    out.ops.push_back(std::move(op));
+  }
+
+  void PushMask(const Widget* w, uint32_t sub, const Place& p, Color c, MaskPtr m, const IRect& clip) {
+    if (!m || !m->surface) return;
+    DrawOp op;
+    op.owner = w;
+    op.sub = sub;
+    op.kind = DrawOp::kMask;
+    op.x = p.x;
+    op.y = p.y;
+    op.w = static_cast<float>(p.boxW);
+    op.h = static_cast<float>(p.boxH);
+    op.sx = p.sx;
+    op.sy = p.sy;
+    op.color = c;
+    op.mask = std::move(m);
+    Push(std::move(op), clip);
+  }
+
+  void Graphic(const Widget* w, const Place& p, float alpha, const IRect& clip) {
+    const auto& g = w->graphic();
+    Color c = w->color();
+    c.a *= alpha;
+    float s = vp.scale;
+    switch (g.kind) {
+      case GraphicKind::None:
+        return;
+      case GraphicKind::Box: {
+        float radius = std::max(0.0f, g.radius * s);
+        float border = std::max(0.0f, g.borderWidth * s);
+        if (c.a > 0.001f) {
+          if (radius < 0.5f && !p.scaled) {
+            DrawOp op;
+            op.owner = w;
+            op.kind = DrawOp::kFill;
+            op.x = p.x, op.y = p.y, op.w = p.w, op.h = p.h;
+            op.color = c;
+            Push(std::move(op), clip);
+          } else {
+            std::string key = "b|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius);
+            PushMask(w, 0, p, c, cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, 0); }), clip);
+          }
+        }
+        Color bc = g.borderColor;
+        bc.a *= alpha;
+        if (border > 0 && bc.a > 0.001f) {
+          std::string key = "o|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius) + "|" +
+                            Num(border);
+          PushMask(w, 1, p, bc, cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, border); }), clip);
+        }
+        return;
+      }
+      case GraphicKind::Text: {
+        if (c.a <= 0.001f || w->text().empty()) return;
+        float px = g.fontSize * s;
+        std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) + "|" +
+                          std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();
+        PushMask(w, 0, p, c, cache.Get(key, [&] {
+                   return TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH);
+                 }), clip);
+        return;
+      }
+      case GraphicKind::Icon: {
+        if (c.a <= 0.001f || g.icon.empty()) return;
+        if (!IsKnownIcon(g.icon)) {
+          if (warnedIcons.insert(g.icon).second) LogWarning("renderer: unknown icon \"" + g.icon + "\"");
+          return;
+        }
+        std::string key = "i|" + g.icon + "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH);
+        PushMask(w, 0, p, c, cache.Get(key, [&] { return RenderIcon(g.icon, p.boxW, p.boxH); }), clip);
+        return;
+      }
+    }
+  }
+
+  void Particles(const Widget* w, const ParticleEffect& fx, const Place& p, float alpha, const IRect& clip) {
+    bool any = false;
+    float s = vp.scale;
+    ForEachParticle(fx, now, [&](const Particle& q, int index) {
+      any = true;
+      Color c = q.color;
+      c.a *= alpha;
+      if (c.a <= 0.002f) return;
+      float cx = p.x + p.w / 2 + q.x * s * p.sx, cy = p.y + p.h / 2 + q.y * s * p.sy;
+      float d = q.size * s * p.sx;
+      if (d < 0.5f) return;
+      DrawOp op;
+      op.owner = w;
+      op.sub = 16 + static_cast<uint32_t>(index);
+      if (q.round) {
+        int dp = std::max(1, static_cast<int>(std::lround(d)));
+        op.kind = DrawOp::kMask;
+        op.x = std::round(cx - dp / 2.0f);
+        op.y = std::round(cy - dp / 2.0f);
+        op.w = op.h = static_cast<float>(dp);
+        op.color = c;
+        op.mask = cache.Get("dot|" + std::to_string(dp), [dp] { return RenderBox(dp, dp, dp / 2.0f, 0); });
+      } else {
+        op.kind = DrawOp::kFill;
+        op.x = cx - d / 2, op.y = cy - d * 0.3f, op.w = d, op.h = d * 0.6f;
+        op.color = c;
+      }
+      Push(std::move(op), clip);
+    });
+    if (any || fx.playing) out.animated = true;
+  }
+
+  void Visit(const Widget* w, float px, float py, float psx, float psy, float alpha, IRect clip) {
+    if (!w->activeSelf() || w->destroyed()) return;
+    Vec3 lp = w->localPosition();
+    Vec3 ls = w->localScale();
+    float wx = px + lp.x * psx, wy = py + lp.y * psy;  // pivot in root coordinates, y up
+    float sx = psx * ls.x, sy = psy * ls.y;
+    if (auto* cg = w->canvasGroup()) alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
+    if (alpha <= 0.001f || sx == 0 || sy == 0) return;
+
+    Vec2 size = w->size(), pivot = w->pivot();
+    float dw = size.x * sx, dh = size.y * sy;
+    float left = wx - pivot.x * dw + kDesignWidth / 2;
+    float top = kDesignHeight / 2 - (wy + (1 - pivot.y) * dh);
+    // Negative scales flip the rectangle; keep it well-formed.
+    if (dw < 0) left += dw, dw = -dw;
+    if (dh < 0) top += dh, dh = -dh;
+
+    float s = vp.scale;
+    Place p;
+    p.scaled = std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f;
+    if (!p.scaled) {
+      // Snap edges to pixels so neighbouring cells share their edges exactly.
+      float x0 = std::round(vp.offsetX + left * s), y0 = std::round(vp.offsetY + top * s);
+      float x1 = std::round(vp.offsetX + (left + dw) * s), y1 = std::round(vp.offsetY + (top + dh) * s);
+      p = {x0, y0, x1 - x0, y1 - y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), 1, 1, false};
+    } else {
+      p.x = vp.offsetX + left * s;
+      p.y = vp.offsetY + top * s;
+      p.w = dw * s;
+      p.h = dh * s;
+      p.boxW = std::max(1, static_cast<int>(std::lround(std::fabs(size.x) * s)));
+      p.boxH = std::max(1, static_cast<int>(std::lround(std::fabs(size.y) * s)));
+      p.sx = p.w / p.boxW;
+      p.sy = p.h / p.boxH;
+    }
+
+    if (w->clip()) clip = clip.Intersect(Bounds(p.x, p.y, p.w, p.h));
+    if (clip.Empty()) return;
+    if (p.w > 0 && p.h > 0) Graphic(w, p, alpha, clip);
+    if (auto* fx = w->particles()) Particles(w, *fx, p, alpha, clip);
+
+    int n = w->childCount();
+    bool sorted = true;
+    for (int i = 0; i < n && sorted; ++i) sorted = w->child(i)->sortOrder() == 0;
+    if (sorted) {
+      for (int i = 0; i < n; ++i) Visit(w->child(i), wx, wy, sx, sy, alpha, clip);
+      return;
+    }
+    std::vector<const Widget*> kids;
+    kids.reserve(n);
+    for (int i = 0; i < n; ++i) kids.push_back(w->child(i));
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](const Widget* a, const Widget* b) { return a->sortOrder() < b->sortOrder(); });
+    for (const Widget* k : kids) Visit(k, wx, wy, sx, sy, alpha, clip);
+  }
+};
+
+}  // namespace
+
+void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, double gameTime, DrawList& out) {
+  out.ops.clear();
+  out.animated = false;
+  if (!root) return;
+  static std::set<std::string> warned;  // unknown icons are reported once per run
+  Builder b{vp, cache, gameTime, out, std::move(warned)};
+  // The root's parent space is the design screen: pivot at its centre, y up.
+  b.Visit(root, 0, 0, 1, 1, 1, vp.Content());
+  warned = std::move(b.warnedIcons);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,70 @@
+#pragma once
+
+// The widget tree flattened into what the compositor paints: one operation per filled
+// rectangle or tinted mask, in draw order, in target pixels. Two successive lists are compared
+// to find the pixels that changed.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/sdl/mask_cache.h"
+
+namespace plat {
+class Widget;
+}
+
+namespace plat::sdl {
+
+struct IRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  int Right() const { return x + w; }
+  int Bottom() const { return y + h; }
+  IRect Intersect(const IRect& o) const;
+  IRect Union(const IRect& o) const;  // bounding box; an empty side is ignored
+  bool Overlaps(const IRect& o) const { return !Intersect(o).Empty(); }
+  bool Contains(const IRect& o) const {
+    return o.x >= x && o.y >= y && o.Right() <= Right() && o.Bottom() <= Bottom();
+  }
+  long long Area() const { return Empty() ? 0 : static_cast<long long>(w) * h; }
+  friend bool operator==(const IRect&, const IRect&) = default;
+};
+
+// Where the 720x1280 design screen sits in the target: uniform scale, centred (letterboxed).
+struct Viewport {
+  int targetW = 0, targetH = 0;
+  float scale = 1, offsetX = 0, offsetY = 0;
+  static Viewport Fit(int w, int h);
+  IRect Content() const;  // the pixels the design screen covers
+};
+
+struct DrawOp {
+  enum Kind : uint8_t { kFill, kMask };
+  const void* owner = nullptr;  // the widget (identity across frames)
+  uint32_t sub = 0;             // which of the widget's operations
+  Kind kind = kFill;
+  // Rectangle in target pixels: a fill covers it; a mask is laid out for an unscaled box of
+  // boxW x boxH pixels and drawn at (x, y) scaled by (sx, sy).
+  float x = 0, y = 0, w = 0, h = 0;
+  float sx = 1, sy = 1;
+  Color color;
+  MaskPtr mask;
+  IRect clip;
+  IRect bounds;  // pixels touched, within the clip
+
+  bool SameLook(const DrawOp& o) const {
+    return kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && sx == o.sx && sy == o.sy &&
+           color == o.color && mask == o.mask && clip == o.clip;
+  }
+};
+
+struct DrawList {
+  std::vector<DrawOp> ops;
+  bool animated = false;  // particles: the picture changes with time alone
+};
+
+// Flattens the active tree under `root`; masks come from `cache`. `gameTime` places particles.
+void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, double gameTime, DrawList& out);
+
+}  // namespace plat::sdl

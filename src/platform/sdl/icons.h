@@ -1,0 +1,20 @@
+#pragma once
+
+// The game's vector icons, drawn with cairo in a 24x24 unit grid centred in the box:
+// pencil, eraser, undo, bulb, pause, play, settings, home, calendar, trophy, cup (also
+// cup_bronze, cup_silver, cup_gold), medal, star, star_outline, stars, video, close, back, next,
+// check, plus, minus, sound, mute, palette, chart, help, lock, heart, heart_broken, mail,
+// restart, circle, ring, dot, menu, crown, gift, share; plus a few aliases.
+
+#include <string>
+
+#include "platform/sdl/mask_cache.h"
+
+namespace plat::sdl {
+
+// True when `name` is a known icon (aliases included).
+bool IsKnownIcon(const std::string& name);
+// Coverage mask of the icon filling a w x h pixel box (empty for an unknown name).
+MaskPtr RenderIcon(const std::string& name, int w, int h);
+
+}  // namespace plat::sdl

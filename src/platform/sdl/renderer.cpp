@@ -1,0 +1,194 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+
+namespace plat::sdl {
+
+namespace {
+
+struct KeyHash {
+  size_t operator()(const std::pair<const void*, uint32_t>& k) const {
+    return std::hash<const void*>()(k.first) * 31 + k.second;
+  }
+};
+
+}  // namespace
+
+void MergeDamage(std::vector<IRect>& rects, size_t maxRects) {
+  rects.erase(std::remove_if(rects.begin(), rects.end(), [](const IRect& r) { return r.Empty(); }), rects.end());
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        IRect u = rects[i].Union(rects[j]);
+        // Join when they overlap or when the joined box wastes little.
+        if (rects[i].Overlaps(rects[j]) || u.Area() <= (rects[i].Area() + rects[j].Area()) * 5 / 4) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<long>(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+  while (rects.size() > maxRects) {
+    // Join the pair whose union grows least.
+    size_t bi = 0, bj = 1;
+    long long best = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        long long grow = rects[i].Union(rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        if (best < 0 || grow < best) best = grow, bi = i, bj = j;
+      }
+    rects[bi] = rects[bi].Union(rects[bj]);
+    rects.erase(rects.begin() + static_cast<long>(bj));
+  }
+}
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() { ReleaseTarget(); }
+
+void Renderer::ReleaseTarget() {
+  if (target_) cairo_surface_destroy(target_);
+  target_ = nullptr;
+}
+
+void Renderer::SetTarget(void* pixels, int width, int height, int stride) {
+  ReleaseTarget();
+  target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
+                                                height, stride);
+  Viewport nv = Viewport::Fit(width, height);
+  if (nv.scale != vp_.scale) cache_.Clear();  // masks are made for one pixel scale
+  vp_ = nv;
+  full_ = true;
+}
+
+void Renderer::SetOwnTarget(int width, int height) {
+  ReleaseTarget();
+  target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  Viewport nv = Viewport::Fit(width, height);
+  if (nv.scale != vp_.scale) cache_.Clear();
+  vp_ = nv;
+  full_ = true;
+}
+
+bool Renderer::NeedsRender() const { return full_ || cur_.animated || Widget::Revision() != revision_; }
+
+const std::vector<IRect>& Renderer::Render(Widget* root) {
+  damage_.clear();
+  stats_.paintedOps = 0;
+  stats_.paintedPixels = 0;
+  if (!target_ || cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS) return damage_;
+  if (root) root->ApplyLayout();
+  if (!NeedsRender()) return damage_;
+  revision_ = Widget::Revision();
+  std::swap(prev_, cur_);
+  BuildDrawList(root, vp_, cache_, Scheduler::Get().GameTime(), cur_);
+  stats_.ops = cur_.ops.size();
+  if (full_) {
+    damage_.push_back({0, 0, vp_.targetW, vp_.targetH});
+    full_ = false;
+  } else {
+    Diff(damage_);
+  }
+  MergeDamage(damage_);
+  IRect all{0, 0, vp_.targetW, vp_.targetH};
+  for (auto& r : damage_) r = r.Intersect(all);
+  MergeDamage(damage_);
+  if (!damage_.empty()) Paint(damage_);
+  stats_.masksMade = cache_.made();
+  return damage_;
+}
+
+// The pixels of every operation that appeared, disappeared, changed, or moved in the
+// stacking order since the previous frame.
+void Renderer::Diff(std::vector<IRect>& damage) {
+  const auto& old = prev_.ops;
+  const auto& now = cur_.ops;
+  std::vector<bool> matched(old.size(), false);
+  std::unordered_map<std::pair<const void*, uint32_t>, size_t, KeyHash> index;
+  bool indexed = false;
+  size_t expect = 0;
+  long lastMatched = -1;
+  for (const DrawOp& op : now) {
+    long found = -1;
+    if (expect < old.size() && old[expect].owner == op.owner && old[expect].sub == op.sub) {
+      found = static_cast<long>(expect);
+    } else {
+      if (!indexed) {
+        index.reserve(old.size());
+        for (size_t i = 0; i < old.size(); ++i) index.emplace(std::make_pair(old[i].owner, old[i].sub), i);
+        indexed = true;
+      }
+      if (auto it = index.find({op.owner, op.sub}); it != index.end() && !matched[it->second])
+        found = static_cast<long>(it->second);
+    }
+    if (found < 0) {
+      damage.push_back(op.bounds);
+      continue;
+    }
+    matched[found] = true;
+    expect = static_cast<size_t>(found) + 1;
+    const DrawOp& was = old[found];
+    if (!op.SameLook(was) || found < lastMatched) {
+      damage.push_back(op.bounds);
+      damage.push_back(was.bounds);
+    }
+    lastMatched = std::max(lastMatched, found);
+  }
+  for (size_t i = 0; i < old.size(); ++i)
+    if (!matched[i]) damage.push_back(old[i].bounds);
+}
+
+void Renderer::Paint(const std::vector<IRect>& damage) {
+  cairo_t* cr = cairo_create(target_);
+  IRect box;
+  for (const IRect& r : damage) {
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    box = box.Union(r);
+    stats_.paintedPixels += r.Area();
+  }
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, ((kLetterbox >> 16) & 0xff) / 255.0, ((kLetterbox >> 8) & 0xff) / 255.0,
+                       (kLetterbox & 0xff) / 255.0);
+  cairo_paint(cr);
+  IRect content = vp_.Content();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, content.x, content.y, content.w, content.h);
+  cairo_fill(cr);
+
+  for (const DrawOp& op : cur_.ops) {
+    if (!op.bounds.Overlaps(box)) continue;
+    bool hit = damage.size() == 1;
+    for (size_t i = 0; i < damage.size() && !hit; ++i) hit = op.bounds.Overlaps(damage[i]);
+    if (!hit) continue;
+    ++stats_.paintedOps;
+    bool clipped = !op.clip.Contains(op.bounds) || op.kind == DrawOp::kMask;
+    if (clipped) {
+      cairo_save(cr);
+      if (!op.clip.Contains(op.bounds)) {
+        cairo_rectangle(cr, op.clip.x, op.clip.y, op.clip.w, op.clip.h);
+        cairo_clip(cr);
+      }
+    }
+    cairo_set_source_rgba(cr, op.color.r, op.color.g, op.color.b, op.color.a);
+    if (op.kind == DrawOp::kFill) {
+      cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+      cairo_fill(cr);
+    } else {
+      cairo_translate(cr, op.x, op.y);
+      if (op.sx != 1 || op.sy != 1) cairo_scale(cr, op.sx, op.sy);
+      cairo_mask_surface(cr, op.mask->surface, op.mask->x, op.mask->y);
+    }
+    if (clipped) cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(target_);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,74 @@
+#pragma once
+
+// Paints the widget tree into a 32-bit pixel target (a window surface or an off-screen
+// image). Each call flattens the tree only when it changed (Widget::Revision) or when
+// particles move, compares the result with the previous frame and repaints just the pixels
+// whose operations differ. An unchanged frame costs a revision check.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/mask_cache.h"
+
+namespace plat {
+class Widget;
+}
+
+namespace plat::sdl {
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Paints into caller-owned pixels (xRGB, 4 bytes per pixel, native byte order).
+  void SetTarget(void* pixels, int width, int height, int stride);
+  // Paints into an image of its own.
+  void SetOwnTarget(int width, int height);
+  cairo_surface_t* target() const { return target_; }
+  const Viewport& viewport() const { return vp_; }
+
+  // The next Render repaints everything (the target's pixels were lost or replaced).
+  void Invalidate() { full_ = true; }
+  // Whether Render would have anything to compare (tree changed, particles, invalidated).
+  bool NeedsRender() const;
+  // Repaints what changed; returns the rectangles painted (empty when nothing changed).
+  const std::vector<IRect>& Render(Widget* root);
+
+  struct Stats {
+    size_t ops = 0;          // operations in the current frame
+    size_t paintedOps = 0;   // operations composited in the last Render
+    long long paintedPixels = 0;
+    size_t masksMade = 0;    // masks rasterised so far
+  };
+  const Stats& stats() const { return stats_; }
+  MaskCache& cache() { return cache_; }
+
+  // Colour of the bars around the letterboxed screen.
+  static constexpr uint32_t kLetterbox = 0x15171C;
+
+ private:
+  void Diff(std::vector<IRect>& damage);
+  void Paint(const std::vector<IRect>& damage);
+  void ReleaseTarget();
+
+  cairo_surface_t* target_ = nullptr;
+  Viewport vp_;
+  MaskCache cache_;
+  DrawList prev_, cur_;
+  std::vector<IRect> damage_;
+  std::vector<int> prevIndex_;
+  uint64_t revision_ = 0;
+  bool full_ = true;
+  Stats stats_;
+};
+
+// Merges rectangles that overlap (or nearly so) and keeps at most `maxRects`.
+void MergeDamage(std::vector<IRect>& rects, size_t maxRects = 12);
+
+}  // namespace plat::sdl

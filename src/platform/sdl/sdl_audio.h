@@ -1,0 +1,40 @@
+#pragma once
+
+// Sound through SDL2_mixer: the clips are synthesised at start-up; each play takes a free
+// channel so clips overlap. The audio device opens on the first play and closes again after
+// a few silent seconds, so an idle game keeps no audio thread busy. No device is not an
+// error: the game stays silent.
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace plat::sdl {
+
+class SdlAudio : public AudioPlayer {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  void PlayOneShot(const AudioClip& clip) override;
+  // Called once per frame with the real time in seconds: closes the device after silence.
+  void Tick(double now);
+
+ private:
+  bool Open();
+  void Close();
+  struct Clip {
+    std::vector<int16_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
+  std::map<std::string, Clip> clips_;
+  bool open_ = false;
+  bool unavailable_ = false;
+  double lastPlay_ = 0;
+  double now_ = 0;
+};
+
+}  // namespace plat::sdl

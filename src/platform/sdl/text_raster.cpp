@@ -1,0 +1,331 @@
+#include "platform/sdl/text_raster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace plat::sdl {
+
+namespace {
+
+const char* const kLatin[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+const char* const kLatinBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+                                  "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
+const char* const kCjk[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                            "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
+                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+
+template <size_t N>
+TTF_Font* OpenFirst(const char* const (&paths)[N]) {
+  for (const char* p : paths)
+    if (TTF_Font* f = TTF_OpenFont(p, 32)) {
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+      return f;
+    }
+  return nullptr;
+}
+
+// Decodes UTF-8; malformed bytes become U+FFFD.
+std::vector<char32_t> Decode(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = s[i + k];
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? len : 1;
+  }
+  return out;
+}
+
+void Encode(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+struct Glyph {
+  char32_t cp;
+  int face;  // 0 latin, 1 cjk
+  int advance;
+};
+
+struct Run {
+  int face;
+  std::string utf8;
+};
+
+struct Line {
+  std::vector<Run> runs;
+  int width = 0;
+};
+
+}  // namespace
+
+struct TextRaster::Impl {
+  bool tried = false;
+  TTF_Font* latin = nullptr;
+  TTF_Font* latinBold = nullptr;
+  TTF_Font* cjk = nullptr;
+  bool cjkTried = false;
+  int sizeOf[3] = {0, 0, 0};
+  int cjkStyle = -1;
+
+  bool Init() {
+    if (tried) return latin || cjk;
+    tried = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      LogError(std::string("text: cannot start the font library: ") + TTF_GetError());
+      return false;
+    }
+    latin = OpenFirst(kLatin);
+    latinBold = OpenFirst(kLatinBold);
+    if (!latin) {
+      LoadCjk();
+      if (!cjk) LogError("text: no font found (install fonts-dejavu-core and fonts-wqy-microhei)");
+    }
+    return latin || cjk;
+  }
+  void LoadCjk() {
+    if (cjkTried) return;
+    cjkTried = true;
+    cjk = OpenFirst(kCjk);
+    if (!cjk) LogError("text: no CJK font found (install fonts-wqy-microhei); Chinese cannot be shown");
+  }
+  // The font for a face at a pixel size and weight.
+  TTF_Font* Font(int face, int px, bool bold) {
+    TTF_Font* f = nullptr;
+    int slot = 0;
+    if (face == 0 && latin) {
+      f = bold && latinBold ? latinBold : latin;
+      slot = f == latinBold ? 1 : 0;
+      int style = bold && !latinBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+      if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+    } else {
+      LoadCjk();
+      f = cjk ? cjk : latin;
+      slot = 2;
+      if (!f) return nullptr;
+      int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+      if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+    }
+    if (sizeOf[slot] != px) {
+      TTF_SetFontSize(f, px);
+      sizeOf[slot] = px;
+    }
+    return f;
+  }
+  int FaceFor(char32_t cp) {
+    if (latin && (cp < 0x80 || (!IsCjk(cp) && TTF_GlyphIsProvided32(latin, cp)))) return 0;
+    LoadCjk();
+    if (cjk && TTF_GlyphIsProvided32(cjk, cp)) return 1;
+    return latin ? 0 : 1;
+  }
+
+  // Breaks the text into lines no wider than wrap (0: no wrapping).
+  std::vector<Line> Layout(const std::string& text, int px, bool bold, int wrap, bool usedFace[2]) {
+    std::vector<Line> lines;
+    std::vector<Glyph> glyphs;
+    auto flushParagraph = [&]() {
+      // Greedy wrapping over glyph advances; break after spaces or around CJK characters.
+      size_t start = 0;
+      while (true) {
+        size_t n = glyphs.size();
+        int width = 0;
+        size_t end = start, lastBreak = start;
+        for (; end < n; ++end) {
+          int adv = glyphs[end].advance;
+          if (wrap > 0 && width + adv > wrap && end > start) break;
+          width += adv;
+          char32_t c = glyphs[end].cp;
+          if (c == ' ' || IsCjk(c) || (end + 1 < n && IsCjk(glyphs[end + 1].cp))) lastBreak = end + 1;
+        }
+        size_t cut = end;
+        if (end < n && lastBreak > start) {
+          cut = lastBreak;
+        } else if (end < n) {
+          // One word wider than the box: it overflows rather than breaking inside.
+          while (cut < n && glyphs[cut].cp != ' ' && !IsCjk(glyphs[cut].cp)) ++cut;
+        }
+        Line line;
+        size_t lineEnd = cut;
+        while (lineEnd > start && glyphs[lineEnd - 1].cp == ' ' && cut < n) --lineEnd;  // no trailing space at a wrap
+        for (size_t i = start; i < lineEnd; ++i) {
+          if (line.runs.empty() || line.runs.back().face != glyphs[i].face) line.runs.push_back({glyphs[i].face, {}});
+          Encode(glyphs[i].cp, line.runs.back().utf8);
+        }
+        lines.push_back(std::move(line));
+        start = cut;
+        while (start < n && glyphs[start].cp == ' ' && wrap > 0) ++start;
+        if (start >= n) break;
+      }
+      glyphs.clear();
+    };
+    for (char32_t cp : Decode(text)) {
+      if (cp == '\r') continue;
+      if (cp == '\n') {
+        flushParagraph();
+        continue;
+      }
+      if (cp == '\t') cp = ' ';
+      int face = FaceFor(cp);
+      usedFace[face] = true;
+      TTF_Font* f = Font(face, px, bold);
+      int adv = 0;
+      if (f) TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
+      glyphs.push_back({cp, face, adv});
+    }
+    flushParagraph();
+    // Exact widths of the runs as rendered (kerning included).
+    for (auto& line : lines) {
+      line.width = 0;
+      for (auto& run : line.runs) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = Font(run.face, px, bold)) TTF_SizeUTF8(f, run.utf8.c_str(), &w, &h);
+        line.width += w;
+      }
+    }
+    return lines;
+  }
+
+  void Metrics(int px, bool bold, const bool used[2], int* ascent, int* lineSkip) {
+    *ascent = 0;
+    *lineSkip = 0;
+    for (int face = 0; face < 2; ++face) {
+      if (!used[face]) continue;
+      TTF_Font* f = Font(face, px, bold);
+      if (!f) continue;
+      *ascent = std::max(*ascent, TTF_FontAscent(f));
+      *lineSkip = std::max(*lineSkip, TTF_FontLineSkip(f));
+    }
+    if (*lineSkip == 0) *lineSkip = px;
+  }
+};
+
+TextRaster& TextRaster::Get() {
+  static TextRaster t;
+  return t;
+}
+
+TextRaster::~TextRaster() {
+  // Fonts are released with the process; TTF_Quit may already have run at exit.
+}
+
+TextRaster::Impl* TextRaster::impl() {
+  if (!impl_) impl_ = new Impl();
+  return impl_;
+}
+
+bool TextRaster::Available() { return impl()->Init(); }
+
+void TextRaster::Measure(const std::string& text, float pxf, bool bold, int wrapWidth, int* w, int* h) {
+  *w = *h = 0;
+  if (!Available()) return;
+  int px = std::max(1, static_cast<int>(std::lround(pxf)));
+  bool used[2] = {false, false};
+  auto lines = impl_->Layout(text, px, bold, wrapWidth, used);
+  int ascent, skip;
+  impl_->Metrics(px, bold, used, &ascent, &skip);
+  for (auto& l : lines) *w = std::max(*w, l.width);
+  *h = static_cast<int>(lines.size()) * skip;
+}
+
+MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {
+  if (text.empty() || !Available()) return std::make_shared<Mask>();
+  int px = std::max(1, static_cast<int>(std::lround(pxf)));
+  bool used[2] = {false, false};
+  // Wrap a little past the box: a label sized to its text must not break.
+  auto lines = impl_->Layout(text, px, bold, w > 0 ? w + px / 4 : 0, used);
+  int ascent, skip;
+  impl_->Metrics(px, bold, used, &ascent, &skip);
+  int blockH = static_cast<int>(lines.size()) * skip;
+  int maxW = 0;
+  for (auto& l : lines) maxW = std::max(maxW, l.width);
+  if (maxW == 0) return std::make_shared<Mask>();
+
+  // Placement of every line in rectangle coordinates; the mask covers their union.
+  int top = (h - blockH) / 2;
+  std::vector<int> lineX(lines.size());
+  int minX = 0, maxX = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int lw = lines[i].width;
+    lineX[i] = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - lw : (w - lw) / 2;
+    if (i == 0 || lineX[i] < minX) minX = lineX[i];
+    if (i == 0 || lineX[i] + lw > maxX) maxX = lineX[i] + lw;
+  }
+  auto mask = std::make_shared<Mask>(maxX - minX, blockH);
+  mask->x = minX;
+  mask->y = top;
+  if (!mask->surface) return mask;
+  cairo_surface_flush(mask->surface);
+  unsigned char* dst = cairo_image_surface_get_data(mask->surface);
+  int stride = cairo_image_surface_get_stride(mask->surface);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int x = lineX[i] - minX;
+    int baseline = static_cast<int>(i) * skip + ascent;
+    for (auto& run : lines[i].runs) {
+      TTF_Font* f = impl_->Font(run.face, px, bold);
+      if (!f || run.utf8.empty()) continue;
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!s) continue;
+      int y0 = baseline - TTF_FontAscent(f);
+      SDL_LockSurface(s);
+      const SDL_PixelFormat* fmt = s->format;
+      for (int row = 0; row < s->h; ++row) {
+        int dy = y0 + row;
+        if (dy < 0 || dy >= mask->h) continue;
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+        unsigned char* out = dst + dy * stride;
+        for (int col = 0; col < s->w; ++col) {
+          int dx = x + col;
+          if (dx < 0 || dx >= mask->w) continue;
+          unsigned a = (src[col] & fmt->Amask) >> fmt->Ashift;
+          out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + a));
+        }
+      }
+      SDL_UnlockSurface(s);
+      x += s->w;
+      SDL_FreeSurface(s);
+    }
+  }
+  cairo_surface_mark_dirty(mask->surface);
+  return mask;
+}
+
+}  // namespace plat::sdl

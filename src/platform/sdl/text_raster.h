@@ -1,0 +1,34 @@
+#pragma once
+
+// Text to coverage masks with SDL2_ttf. Latin text uses DejaVu Sans; characters it lacks
+// (Chinese) come from WenQuanYi Micro Hei, loaded on first need. Lines break at '\n' and wrap
+// at spaces or between CJK characters when they are wider than the box.
+
+#include <string>
+
+#include "platform/sdl/mask_cache.h"
+#include "platform/widget.h"
+
+namespace plat::sdl {
+
+class TextRaster {
+ public:
+  static TextRaster& Get();
+  // False when no font file could be found (text then draws nothing; logged once).
+  bool Available();
+  // Lays the text out in a box of w x h pixels at a font size of `px` pixels (em size),
+  // centred vertically and aligned horizontally.
+  MaskPtr Render(const std::string& text, float px, bool bold, TextAlign align, int w, int h);
+  // Width and height in pixels of the laid-out text (for tests and layout checks).
+  void Measure(const std::string& text, float px, bool bold, int wrapWidth, int* w, int* h);
+
+  ~TextRaster();
+
+ private:
+  TextRaster() = default;
+  struct Impl;
+  Impl* impl();
+  Impl* impl_ = nullptr;
+};
+
+}  // namespace plat::sdl

@@ -1,0 +1,200 @@
+#include "platform/sdl/window_display.h"
+
+#include <cmath>
+
+#include "platform/app_shell.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/offscreen_display.h"
+
+namespace plat::sdl {
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::string* error) {
+  // Without this hint SDL loads the whole OpenGL stack behind the window surface on X11
+  // (about 100 MB resident under a software GL); our compositor does not need it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) {
+      const char* why = SDL_GetError();
+      *error = std::string("cannot open a window: no display available") + (why && *why ? " (" + std::string(why) + ")" : "");
+    }
+    return nullptr;
+  }
+  std::unique_ptr<WindowDisplay> d(new WindowDisplay());
+  d->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d->window_) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(d->window_, 180, 320);
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(d->window_, &mode) == 0 && mode.refresh_rate >= 30)
+    d->frameInterval_ = 1.0 / mode.refresh_rate;
+  d->audio_ = std::make_unique<SdlAudio>();
+  SetAudio(d->audio_.get());
+  d->AttachSurface();
+  return d;
+}
+
+WindowDisplay::~WindowDisplay() {
+  SetAudio(nullptr);
+  audio_.reset();
+  if (staging_) SDL_FreeSurface(staging_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowDisplay::AttachSurface() {
+  surface_ = SDL_GetWindowSurface(window_);
+  surfaceLost_ = false;
+  if (!surface_) {
+    LogError(std::string("window: no surface: ") + SDL_GetError());
+    surfaceLost_ = true;
+    return false;
+  }
+  int w = surface_->w, h = surface_->h;
+  bool direct = surface_->format->BytesPerPixel == 4 && surface_->format->Rmask == 0x00FF0000 &&
+                surface_->format->Gmask == 0x0000FF00 && surface_->format->Bmask == 0x000000FF;
+  if (staging_) SDL_FreeSurface(staging_);
+  staging_ = nullptr;
+  if (direct) {
+    renderer_.SetTarget(surface_->pixels, w, h, surface_->pitch);
+  } else {
+    // Paint into a 32-bit image and let SDL convert it into the window's format.
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_.SetTarget(staging_->pixels, w, h, staging_->pitch);
+  }
+  return true;
+}
+
+void WindowDisplay::ToDesign(int wx, int wy, float* x, float* y) const {
+  // Window coordinates can be points on high-density screens; the renderer works in pixels.
+  int ww, wh, pw, ph;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  float kx = ww > 0 ? static_cast<float>(pw) / ww : 1, ky = wh > 0 ? static_cast<float>(ph) / wh : 1;
+  const Viewport& vp = renderer_.viewport();
+  *x = (wx * kx - vp.offsetX) / vp.scale;
+  *y = (wy * ky - vp.offsetY) / vp.scale;
+}
+
+void WindowDisplay::SetBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  AppShell::Get().NotifyPause(background);
+}
+
+void WindowDisplay::HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      surfaceLost_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      SetBackground(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      SetBackground(minimised_);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimised_ = true;
+      SetBackground(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      SetBackground(!focused_);
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowDisplay::PumpEvents() {
+  auto& input = Input::Get();
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    float x, y;
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(e.window);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        ToDesign(e.button.x, e.button.y, &x, &y);
+        mouseDown_ = true;
+        input.PointerDown(x, y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (!mouseDown_) break;  // a finger only moves while it touches
+        ToDesign(e.motion.x, e.motion.y, &x, &y);
+        input.PointerMove(x, y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        ToDesign(e.button.x, e.button.y, &x, &y);
+        mouseDown_ = false;
+        input.PointerUp(x, y);
+        break;
+      case SDL_KEYDOWN: {
+        std::string name = KeyName(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
+        if (!name.empty()) input.KeyDown(name);
+        break;
+      }
+      default:
+        break;  // touch arrives as mouse events (SDL's touch-to-mouse)
+    }
+  }
+  if (audio_) audio_->Tick(SDL_GetTicks64() / 1000.0);
+  return open;
+}
+
+void WindowDisplay::Draw(Widget* root) {
+  if (surfaceLost_ && !AttachSurface()) return;
+  if (exposed_) {
+    renderer_.Invalidate();
+    exposed_ = false;
+  }
+  const auto& damage = renderer_.Render(root);
+  if (damage.empty()) return;
+  std::vector<SDL_Rect> rects;
+  rects.reserve(damage.size());
+  for (const auto& r : damage) rects.push_back({r.x, r.y, r.w, r.h});
+  if (staging_) {
+    for (auto& r : rects) {
+      SDL_Rect dst = r;
+      SDL_BlitSurface(staging_, &r, surface_, &dst);
+    }
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::string* error) {
+  Draw(root);
+  return WritePng(renderer_.target(), path, error);
+}
+
+void WindowDisplay::WaitForEvents(double seconds) {
+  if (seconds <= 0) return;
+  int ms = static_cast<int>(std::ceil(seconds * 1000));
+  SDL_WaitEventTimeout(nullptr, ms);
+}
+
+}  // namespace plat::sdl

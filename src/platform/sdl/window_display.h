@@ -1,0 +1,49 @@
+#pragma once
+
+// The desktop window: an SDL2 window whose surface the renderer paints directly (no OpenGL:
+// a 2D board needs no GPU path and the software surface keeps memory low). Mouse and touch act
+// as one finger; keys map to the game's key names; losing focus or minimising pauses.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace plat::sdl {
+
+class WindowDisplay : public Display {
+ public:
+  // Null with a one-line reason when no window can be opened.
+  static std::unique_ptr<WindowDisplay> Open(int width, int height, std::string* error);
+  ~WindowDisplay() override;
+
+  bool PumpEvents() override;
+  void Draw(Widget* root) override;
+  bool SaveScreenshot(Widget* root, const std::string& path, std::string* error) override;
+  void WaitForEvents(double seconds) override;
+  double FrameInterval() const override { return frameInterval_; }
+
+ private:
+  WindowDisplay() = default;
+  bool AttachSurface();
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void SetBackground(bool background);
+  void ToDesign(int wx, int wy, float* x, float* y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;   // the window's surface, or null when we blit from own
+  SDL_Surface* staging_ = nullptr;   // used when the window surface is not 32-bit xRGB
+  Renderer renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  bool surfaceLost_ = true;
+  bool exposed_ = false;
+  bool mouseDown_ = false;
+  bool background_ = false;
+  bool focused_ = true, minimised_ = false;
+  double frameInterval_ = 1.0 / 60.0;
+};
+
+}  // namespace plat::sdl
