@@ -9,6 +9,7 @@
 
 #include "app/dev_host.h"
 #include "app/script_runner.h"
+#include "app/shot_command.h"
 #include "design/screens.h"
 #include "host/out_log.h"
 #include "platform/app_shell.h"
@@ -130,6 +131,7 @@ int RunGame(const Options& options) {
   ScriptRunner runner;
   RegisterCoreCommands();
   RegisterHostCommands();
+  RegisterShotCommand();
   if (!options.script.empty() && !runner.LoadFile(options.script, error)) return Fail(error), 1;
 
   plat::DisplayOptions dopts;
