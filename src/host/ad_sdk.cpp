@@ -32,6 +32,8 @@ void AdSdk::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
+AdSdk::~AdSdk() { OnDestroy(); }
+
 plat::HostValue AdSdk::CallHost(const std::string& method, std::vector<plat::HostValue> args) {
   plat::HostActivity* host = plat::CurrentHost();
   if (!host) {

@@ -53,6 +53,7 @@ class AdSdk : public plat::Component {
   // Start: today's and the total launch counters; "install" and InstallGame on the first launch.
   void Start() override;
   void OnDestroy() override;
+  ~AdSdk() override;  // a tree freed without Destroy must not leave Instance dangling
 
   // ---- game to host ----
   void showBannerAds();                                   // "showBanner"

@@ -25,6 +25,7 @@ class GetConfigData : public plat::Component {
   // Registers in instance and reads the values (GetConfig).
   void Awake() override;
   void OnDestroy() override;
+  ~GetConfigData() override { OnDestroy(); }
   // Fixed values, then the six remote values in order, each with its default.
   void GetConfig();
 };

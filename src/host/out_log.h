@@ -46,6 +46,7 @@ class OutLog : public plat::Component {
   void OnDisable() override;
   void Update() override;   // flushes the write queue, refreshes the on-screen list
   void OnDestroy() override;
+  ~OutLog() override { OnDestroy(); }
 
   // One write pass of the queue (what Update does every frame); false when a write failed.
   bool FlushQueue();

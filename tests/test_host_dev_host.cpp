@@ -1,0 +1,185 @@
+// The desktop dev host: the call record, the configuration file and the advertisement cards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/dev_host.h"
+#include "platform/app_shell.h"
+#include "platform/frame_loop.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+plat::HostValue S(const char* s) { return std::string(s); }
+
+class DevHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::PrefsStore::Get().OpenInMemory();
+    plat::Scheduler::Get().Reset();
+    plat::SetErrorsToStderr(false);
+    errorsId = plat::AddLogListener([this](const std::string& t, const std::string&, plat::LogKind k) {
+      if (k == plat::LogKind::Error) errors.push_back(t);
+    });
+    dir = fs::temp_directory_path() / ("devhost-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    root = std::make_unique<plat::Widget>("Root");
+    root->SetSize(720, 1280);
+    plat::FrameLoop::Get().SetRoot(root.get());
+    host.Configure(dir.string(), 0);
+    host.SetOverlay(root.get());
+    host.deliverFull = [this](const std::string& m) { answers.push_back("full:" + m); };
+    host.deliverVideo = [this](const std::string& m) { answers.push_back("video:" + m); };
+  }
+  void TearDown() override {
+    plat::RemoveLogListener(errorsId);
+    plat::SetErrorsToStderr(true);
+    host.SetOverlay(nullptr);
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    root.reset();
+    plat::Widget::FlushGraveyard();
+    fs::remove_all(dir);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1.0 / 60, 1.0 / 60);
+  }
+  std::vector<std::string> CallLines() {
+    std::ifstream in(dir / "host-calls.jsonl");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+  void Press(plat::Widget* card, const char* button) {
+    ASSERT_TRUE(card);
+    plat::Widget* b = card->FindDeep(button);
+    ASSERT_TRUE(b && b->button()) << button;
+    b->button()->onClick[0]();
+  }
+  app::DevHost host;
+  fs::path dir;
+  std::unique_ptr<plat::Widget> root;
+  std::vector<std::string> answers, errors;
+  int errorsId = 0;
+};
+
+TEST_F(DevHostTest, EveryCallIsOneJsonLineWithItsResult) {
+  Frames(2);
+  host.Call("logEvent", {S("游戏胜利"), S("游戏胜利"), S("")});
+  host.Call("isVideoReady", {});
+  host.Call("showNative", {true, int32_t{40}, int32_t{90}});
+  host.Call("ReturnConfigInt", {S("freeHit"), S("3")});
+  const std::string f = R"({"frame":)" + std::to_string(plat::FrameLoop::Get().frames());
+  EXPECT_EQ(CallLines(), (std::vector<std::string>{
+                             f + R"(,"method":"logEvent","args":["游戏胜利","游戏胜利",""]})",
+                             f + R"(,"method":"isVideoReady","args":[],"result":true})",
+                             f + R"(,"method":"showNative","args":[true,40,90]})",
+                             f + R"(,"method":"ReturnConfigInt","args":["freeHit","3"],"result":3})"}));
+  // Calls the host does not know, or with the wrong arguments, are recorded and reported.
+  host.Call("showFullScreenGameover", {int32_t{1}});
+  host.Call("fly", {});
+  EXPECT_EQ(CallLines().size(), 6u);
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(host.fullCard(), nullptr);
+}
+
+TEST_F(DevHostTest, ConfigurationFileGivesValuesOrTheDefaults) {
+  auto ask = [&](const char* key, const char* def) {
+    return std::get<int32_t>(host.Call("ReturnConfigInt", {S(key), S(def)}));
+  };
+  EXPECT_EQ(ask("freeHit", "3"), 3);  // no file
+  std::ofstream(dir / "host-config.json") << R"({"freeHit":5,"interal":"4","startFive":1.5,"big":9999999999})";
+  EXPECT_EQ(ask("freeHit", "3"), 5);
+  EXPECT_EQ(ask("interal", "2"), 4);
+  EXPECT_EQ(ask("startFiveDay", "2"), 2);  // absent
+  EXPECT_EQ(ask("startFive", "0"), 0);     // not a whole number
+  EXPECT_EQ(ask("big", "7"), 7);           // out of range
+  EXPECT_EQ(std::get<std::string>(host.Call("ReturnConfigString", {S("freeHit"), S("x")})), "5");
+  EXPECT_EQ(std::get<std::string>(host.Call("ReturnConfigString", {S("none"), S("x")})), "x");
+  errors.clear();
+  fs::remove(dir / "host-config.json");
+  std::ofstream(dir / "host-config.json") << R"({"freeHit":5,)";
+  for (const char* key : {"interal", "freeHit", "startFiveStartGame"}) EXPECT_EQ(ask(key, "3"), 3);
+  EXPECT_EQ(errors.size(), 1u);  // the malformed file is reported once
+}
+
+TEST_F(DevHostTest, FullScreenCardAnswersOnTheNextFrameOrWhenClosed) {
+  host.Call("showFullScreenGameover", {S("胜利对话框")});
+  ASSERT_NE(host.fullCard(), nullptr);
+  EXPECT_EQ(host.fullCard()->name(), "HostAd");
+  EXPECT_TRUE(answers.empty());  // never inside the call
+  Frames(1);
+  EXPECT_EQ(answers, std::vector<std::string>{"full:true"});
+  EXPECT_EQ(host.fullCard(), nullptr);
+
+  answers.clear();
+  host.Configure(dir.string(), 3);
+  host.Call("showFullScreenGameover", {S("暂停恢复")});
+  Frames(60);
+  EXPECT_EQ(host.fullCard()->FindDeep("Countdown")->text(), "2");
+  Press(host.fullCard(), "CloseButton");
+  Frames(1);
+  EXPECT_EQ(answers, std::vector<std::string>{"full:false"});
+  EXPECT_EQ(host.fullCard(), nullptr);
+}
+
+TEST_F(DevHostTest, VideoCardAnswersYesAtTheEndOrFinishAndNoWhenClosed) {
+  struct Case {
+    const char* press;  // nullptr: let it run to the end
+    const char* answer;
+  };
+  for (const Case& c : {Case{nullptr, "video:yes"}, Case{"FinishButton", "video:yes"}, Case{"CloseButton", "video:no"}}) {
+    answers.clear();
+    host.SetHold(c.press != nullptr);
+    host.Call("showVideoAds", {S("video")});
+    if (c.press) {
+      Frames(5);
+      EXPECT_TRUE(answers.empty());
+      Press(host.videoCard(), c.press);
+    }
+    Frames(1);
+    EXPECT_EQ(answers, std::vector<std::string>{c.answer});
+    EXPECT_EQ(host.videoCard(), nullptr);
+  }
+}
+
+TEST_F(DevHostTest, HeldCardsWaitForTheScript) {
+  host.SetHold(true);
+  host.Call("showFullScreenGameover", {S("游戏开局")});
+  Frames(600);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(host.AnswerFull(true));
+  EXPECT_FALSE(host.AnswerFull(true));  // nothing up any more
+  EXPECT_EQ(answers, std::vector<std::string>{"full:true"});
+  host.SetVideoReady(false);
+  EXPECT_EQ(std::get<bool>(host.Call("isVideoReady", {})), false);
+}
+
+TEST_F(DevHostTest, BannerQuitAndAnUnwritableRecord) {
+  host.Call("showBanner", {});
+  host.Call("showBanner", {});
+  EXPECT_NE(root->FindDeep("HostBanner"), nullptr);
+  host.Call("hideBanner", {});
+  Frames(1);
+  EXPECT_EQ(root->FindDeep("HostBanner"), nullptr);
+
+  errors.clear();
+  host.Configure((dir / "gone").string(), 0);  // a data directory that does not exist
+  for (int i = 0; i < 5; ++i) host.Call("logEvent", {S("a"), S("a"), S("")});
+  EXPECT_EQ(errors.size(), 1u);
+  plat::AppShell::Get().ClearQuit();
+  host.Call("quitSelf", {});
+  EXPECT_TRUE(plat::AppShell::Get().quitRequested());
+  plat::AppShell::Get().ClearQuit();
+}
+
+}  // namespace

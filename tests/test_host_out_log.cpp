@@ -1,0 +1,144 @@
+// Log capture: the on-screen list, the file written on the next frame, retries.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/out_log.h"
+#include "platform/frame_loop.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+
+using namespace sudoku;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Capture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::PrefsStore::Get().OpenInMemory();
+    plat::Scheduler::Get().Reset();
+    plat::SetErrorsToStderr(false);
+    dir = fs::temp_directory_path() / ("outlog-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    OutLog::persistentDataPath = dir.string();
+    OutLog::mLines.clear();
+    OutLog::mWriteTxt.clear();
+    OutLog::_logMark = false;
+    root = std::make_unique<plat::Widget>("Root");
+    root->SetSize(720, 1280);
+    plat::FrameLoop::Get().SetRoot(root.get());
+  }
+  void TearDown() override {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    root.reset();
+    plat::Widget::FlushGraveyard();
+    plat::SetErrorsToStderr(true);
+    fs::remove_all(dir);
+  }
+  OutLog* Install() {
+    OutLog* log = root->CreateChild("OutLog")->AddComponent<OutLog>();
+    Frame();
+    return log;
+  }
+  void Frame() { plat::FrameLoop::Get().RunFrame(1.0 / 60, 1.0 / 60); }
+  std::string File() {
+    std::ifstream in(dir / "outLog.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+  std::unique_ptr<plat::Widget> root;
+};
+
+TEST_F(Capture, ScreenListKeepsTheLast21Lines) {
+  Install();
+  for (int i = 1; i <= 25; ++i) OutLog::Log("line " + std::to_string(i));
+  ASSERT_EQ(OutLog::mLines.size(), 21u);
+  EXPECT_EQ(OutLog::mLines.front(), "line 5");
+  EXPECT_EQ(OutLog::mLines.back(), "line 25");
+  OutLog::LogAll("only");
+  EXPECT_EQ(OutLog::mLines, std::vector<std::string>{"only"});
+  OutLog::Log(1, "a", 2);
+  EXPECT_EQ(OutLog::mLines.back(), "1, a, 2");
+}
+
+TEST_F(Capture, LogNeedsAnEnabledComponentCleanLogDoesNot) {
+  OutLog::Log("early");
+  OutLog::LogAll("early");
+  EXPECT_TRUE(OutLog::mLines.empty());
+  OutLog* log = Install();
+  OutLog::Log("kept");
+  log->set_enabled(false);
+  OutLog::Log("while off");
+  EXPECT_EQ(OutLog::mLines, std::vector<std::string>{"kept"});
+  OutLog::CleanLog();
+  EXPECT_TRUE(OutLog::mLines.empty());
+}
+
+TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndTwiceToTheScreen) {
+  Install();
+  plat::LogWarning("a warning");
+  plat::Log("plain");
+  plat::LogError("disk full");
+  EXPECT_EQ(File(), "");  // not inside the logging call
+  EXPECT_EQ(OutLog::mLines, (std::vector<std::string>{"disk full", ""}));  // text, then its (empty) stack trace
+  Frame();
+  EXPECT_EQ(File(), "disk full\n");
+  EXPECT_TRUE(OutLog::mWriteTxt.empty());
+  // The list is on screen with its clear button; pressing it empties the list.
+  plat::Widget* clear = root->FindDeep("OutLogClear");
+  ASSERT_TRUE(clear && clear->activeInHierarchy());
+  EXPECT_EQ(clear->FindDeep("Label")->text(), "清理");
+  EXPECT_EQ(root->FindDeep("Line0")->text(), "disk full");
+  clear->button()->onClick[0]();
+  Frame();
+  EXPECT_TRUE(OutLog::mLines.empty());
+  EXPECT_FALSE(clear->activeInHierarchy());
+}
+
+TEST_F(Capture, StartDeletesThePreviousRunsFile) {
+  std::ofstream(dir / "outLog.txt") << "old run\n";
+  Install();
+  EXPECT_FALSE(fs::exists(dir / "outLog.txt"));
+}
+
+TEST_F(Capture, EnablingAgainDoesNotCaptureTwice) {
+  OutLog* log = Install();
+  log->set_enabled(false);
+  log->set_enabled(true);
+  plat::LogError("once");
+  Frame();
+  EXPECT_EQ(File(), "once\n");
+}
+
+TEST_F(Capture, AFailedWriteStaysQueuedIsReportedOnceAndIsRetried) {
+  OutLog* log = Install();
+  std::string good = log->outpath;
+  log->outpath = (dir / "missing" / "outLog.txt").string();
+  int errors = 0;
+  int id = plat::AddLogListener([&](const std::string&, const std::string&, plat::LogKind k) {
+    errors += k == plat::LogKind::Error;
+  });
+  plat::LogError("first");
+  plat::LogError("second");
+  errors = 0;
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(errors, 1);  // reported once, not every frame
+  EXPECT_EQ(OutLog::mWriteTxt, (std::vector<std::string>{"first", "second"}));
+  log->outpath = good;
+  Frame();
+  EXPECT_EQ(File(), "first\nsecond\n");
+  EXPECT_TRUE(OutLog::mWriteTxt.empty());
+  plat::RemoveLogListener(id);
+}
+
+}  // namespace
