@@ -124,7 +124,7 @@ TEST_F(DevHostTest, FullScreenCardAnswersOnTheNextFrameOrWhenClosed) {
   answers.clear();
   host.Configure(dir.string(), 3);
   host.Call("showFullScreenGameover", {S("暂停恢复")});
-  Frames(60);
+  Frames(90);  // 1.5 s of 3
   EXPECT_EQ(host.fullCard()->FindDeep("Countdown")->text(), "2");
   Press(host.fullCard(), "CloseButton");
   Frames(1);
