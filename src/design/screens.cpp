@@ -1,5 +1,6 @@
 #include "design/screens.h"
 
+#include "design/game_screen.h"
 #include "platform/widget.h"
 #include "state/game_master.h"
 
@@ -15,7 +16,7 @@ void AddGameMaster(plat::Widget* parent) {
 
 void BuildScreen(int index, plat::Widget* parent) {
   AddGameMaster(parent);
-  (void)index;
+  if (index == kClassicScreen || index == kDailyScreen) BuildGameScreen(parent);
 }
 
 }  // namespace design

@@ -1,0 +1,77 @@
+#include "design/game_screen.h"
+
+#include "board/sudoku_manager.h"
+#include "design/level_counts.h"
+#include "host/click_send_event.h"
+#include "host/host_bridge.h"
+#include "platform/audio.h"
+#include "screens/main_menu.h"
+#include "screens/stack_manager.h"
+#include "state/game_manager.h"
+
+namespace design {
+
+namespace {
+
+void SetBoardSounds(sudoku::SudokuManager* board) {
+  board->editNoteClip = plat::Clip("note");
+  board->editValueClip = plat::Clip("value");
+  board->pencilOnClip = plat::Clip("pencil_on");
+  board->pencilOffClip = plat::Clip("pencil_off");
+  board->gameWinClip = plat::Clip("win");
+  board->totalEasyLevel = kTotalEasyLevel;
+  board->totalMediumLevel = kTotalMediumLevel;
+  board->totalHardLevel = kTotalHardLevel;
+  board->totalExpertLevel = kTotalExpertLevel;
+}
+
+// The rows of the back key that call into this screen's controllers.
+void WireBackKey(GameScreen& s) {
+  auto& h = s.stack->hooks;
+  sudoku::MainMenu* menu = s.menu;
+  sudoku::SudokuManager* board = s.board;
+  h.FailClickNewGame = [menu] { menu->FailClickNewGame(); };
+  h.ResumeGame = [menu] { menu->ResumeGame(); };
+  h.LoadNewGame = [board](bool showAd) { board->LoadNewGame(showAd); };
+  h.UpdateAllBlockUI = [board] { board->UpdateAllBlockUI(); };
+}
+
+}  // namespace
+
+void BuildGameScreen(plat::Widget* parent) {
+  using plat::Widget;
+  Widget* root = parent->CreateChild("GameScreen");
+  root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+
+  // Controllers first: the bridge must exist before anything talks to the host, and the board
+  // controller must start before the screen controller asks it for a game.
+  sudoku::AddHostBridge(root);
+  Widget* controllers = root->CreateChild("Controllers");
+  controllers->AddComponent<sudoku::GameManagerHost>();
+  auto* lists = controllers->AddComponent<ThemeElements>();
+  GameScreen s;
+  s.root = root;
+  s.stack = controllers->AddComponent<sudoku::StackManager>();
+  s.board = controllers->AddComponent<sudoku::SudokuManager>();
+  s.menu = controllers->AddComponent<sudoku::MainMenu>();
+  s.clicks = controllers->AddComponent<sudoku::ClickSendEvent>();
+  SetBoardSounds(s.board);
+
+  sudoku::MainMenu* menu = s.menu;
+  Kit kit(sudoku::CurrentTheme(), lists, [menu] { menu->playSound(plat::Clip("click")); });
+  s.kit = &kit;
+
+  kit.MainBg(plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  BuildBar(s);
+  BuildBoard(s);
+  BuildTools(s);
+  BuildNumberPad(s);
+  BuildNewGameMenu(s);
+  BuildPauseWindow(s);
+  BuildFailWindows(s);
+  BuildWinWindow(s);
+  WireBackKey(s);
+  s.stack->gamePlayScreen = root;
+}
+
+}  // namespace design

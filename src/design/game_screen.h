@@ -1,0 +1,59 @@
+#pragma once
+
+// The game screen: the bar, the board, the tools, the number pad, the new-game menu and the
+// windows of a game (pause, game over, win), with the controllers that run them. Screens 1 and
+// 2 are both this screen; GameManager.IsClassic decides which game it shows.
+
+#include "design/ui_kit.h"
+
+namespace sudoku {
+class ClickSendEvent;
+class MainMenu;
+class StackManager;
+class SudokuManager;
+}  // namespace sudoku
+
+namespace design {
+
+void BuildGameScreen(plat::Widget* parent);
+
+// ---- shared by the builders of the game screen ----
+
+struct GameScreen {
+  plat::Widget* root = nullptr;  // 720x1280 screen node
+  Kit* kit = nullptr;
+  sudoku::SudokuManager* board = nullptr;
+  sudoku::MainMenu* menu = nullptr;
+  sudoku::StackManager* stack = nullptr;
+  sudoku::ClickSendEvent* clicks = nullptr;
+};
+
+// Vertical layout in design units from the top of the screen (y down).
+namespace layout {
+inline constexpr float kBarRowY = 70;        // home, new game, daily, settings
+inline constexpr float kCaptionY = 132;      // "Difficulty", "Mistakes", "Time"
+inline constexpr float kInfoY = 170;         // their values
+inline constexpr float kBoardTop = 210;
+inline constexpr float kBoardSize = 680;     // the board is square
+inline constexpr float kBoardFrame = 6;      // outer frame of the board
+inline constexpr float kBoxGap = 4;          // thick lines between boxes
+inline constexpr float kCellGap = 2;         // thin lines between cells
+inline constexpr float kToolIconY = 940;
+inline constexpr float kToolLabelY = 1008;
+inline constexpr float kPadTop = 1038;
+inline constexpr float kPadHeight = 126;
+inline constexpr float kSideMargin = 20;
+inline constexpr float kBannerTop = 1180;  // the host's banner strip takes the bottom 100 units
+inline constexpr float kBoardCentreY = kBoardTop + kBoardSize / 2;
+}  // namespace layout
+
+void BuildBar(GameScreen& s);
+void BuildBoard(GameScreen& s);
+void BuildTools(GameScreen& s);
+void BuildNumberPad(GameScreen& s);
+void BuildNewGameMenu(GameScreen& s);
+void BuildPauseWindow(GameScreen& s);
+void BuildFailWindows(GameScreen& s);
+void BuildWinWindow(GameScreen& s);
+
+}  // namespace design

@@ -1,0 +1,96 @@
+// The board: a square frame holding the 3x3 box containers, and the cell template that the
+// board controller clones into them 81 times.
+
+#include "board/block.h"
+#include "board/hint.h"
+#include "board/sudoku_manager.h"
+#include "design/game_screen.h"
+
+namespace design {
+
+using plat::Vec2;
+using plat::Widget;
+
+namespace {
+
+constexpr float kBoxesSize = layout::kBoardSize - 2 * layout::kBoardFrame;
+constexpr float kBoxSize = (kBoxesSize - 2 * layout::kBoxGap) / 3;  // = (board - 20) / 3
+constexpr float kCellSize = (kBoxSize - 2 * layout::kCellGap) / 3;  // = (box - 4) / 3
+static_assert(kBoxSize == (layout::kBoardSize - 20) / 3, "box size as the controller sizes it");
+static_assert(kCellSize == (kBoxSize - 4) / 3, "cell size as the controller sizes it");
+
+// One cell: background, pop/conflict overlay, digit, notes grid and the cover, in drawing order.
+Widget* MakeCell(Kit& kit, Widget* holder) {
+  const sudoku::Theme& t = kit.theme;
+  const Vec2 size{kCellSize, kCellSize};
+  Widget* cell = holder->CreateChild("Cell");
+  cell->SetSize(size);
+  cell->AddButton();
+  auto* b = cell->AddComponent<sudoku::Block>();
+  b->btn = cell;
+  b->bg = plat::MakeBox(cell, "bg", size, t.boxNormalColor);
+
+  b->hint_box = plat::MakeBox(cell, "hint_box", size, t.wroungNumColor, 10);
+  b->hint_box->EditGraphic().raycastTarget = false;
+  b->hint_box->AddCanvasGroup().alpha = 0.4f;  // tints the cell, the digit stays readable
+  b->hint_box->SetBlocksRaycasts(false);
+  b->hint_box->SetActive(false);
+
+  b->lbl = kit.Label(cell, "lbl", "", 46, t.rightNumColor, size);
+
+  b->hintParent = cell->CreateChild("hintParent");
+  b->hintParent->SetSize(size);
+  auto& grid = b->hintParent->AddGridLayout();
+  grid.columns = 3;
+  grid.cellSize = {kCellSize / 3, kCellSize / 3};
+  b->hintParent->AddComponent<sudoku::Hint>();
+  for (int d = 0; d < 9; ++d)
+    b->hintLbl[d] = kit.Label(b->hintParent, "n" + std::to_string(d + 1), "", 19, t.hintNumColor,
+                              {kCellSize / 3, kCellSize / 3});
+
+  b->upperBg = plat::MakeBox(cell, "upperBg", size, t.boxNormalColor);
+  b->upperBg->EditGraphic().raycastTarget = false;
+  b->upperBg->SetActive(false);
+
+  sudoku::MakeCellTemplate(cell);
+  return cell;
+}
+
+}  // namespace
+
+void BuildBoard(GameScreen& s) {
+  Kit& kit = *s.kit;
+  sudoku::SudokuManager* board = s.board;
+
+  // The thick lines are the board showing between the boxes, the thin lines each box showing
+  // between its cells.
+  Widget* rt = plat::MakeBox(s.root, "Board", {layout::kBoardSize, layout::kBoardSize}, {}, 10);
+  kit.Dark(rt);
+  PlaceAt(rt, plat::kDesignWidth / 2, layout::kBoardCentreY);
+  board->rt = rt;
+
+  Widget* boxes = rt->CreateChild("Boxes");
+  boxes->SetSize(kBoxesSize, kBoxesSize);
+  auto& g1 = boxes->AddGridLayout();
+  g1.columns = 3;
+  g1.spacing = {layout::kBoxGap, layout::kBoxGap};
+  g1.cellSize = {kBoxSize, kBoxSize};
+  board->gridLayout1 = boxes;
+  for (int i = 0; i < 9; ++i) {
+    Widget* box = plat::MakeBox(boxes, "Box" + std::to_string(i), {kBoxSize, kBoxSize}, {});
+    kit.Light(box);
+    auto& g2 = box->AddGridLayout();
+    g2.columns = 3;
+    g2.spacing = {layout::kCellGap, layout::kCellGap};
+    g2.cellSize = {kCellSize, kCellSize};
+    board->boxPrents[i] = box;
+    board->gridLayout2[i] = box;
+  }
+
+  // The template lives under an inactive holder: it never starts, its clones do.
+  Widget* holder = s.root->CreateChild("Templates");
+  holder->SetActive(false);
+  board->blockTemplate = MakeCell(kit, holder);
+}
+
+}  // namespace design

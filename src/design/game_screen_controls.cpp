@@ -1,0 +1,99 @@
+// Under the board: the tools (undo, eraser, notes, hint with its counter badge and video icon)
+// and the number pad 1-9.
+
+#include "board/number_drag_handler.h"
+#include "board/sudoku_manager.h"
+#include "design/game_screen.h"
+#include "design/icons.h"
+#include "platform/localization.h"
+
+namespace design {
+
+using plat::Vec2;
+using plat::Widget;
+
+namespace {
+
+constexpr float kToolCircle = 84;
+static_assert(layout::kPadTop + layout::kPadHeight <= layout::kBannerTop, "the pad stays above the banner");
+
+struct Tool {
+  Widget* button;
+  Widget* circle;
+};
+
+// A tool: a round icon with its name below; the whole column takes the tap.
+Tool MakeTool(GameScreen& s, const char* name, const char* icon, const char* term, float x,
+              std::function<void()> onClick) {
+  Kit& kit = *s.kit;
+  Widget* button = kit.Button(s.root, name, {156, 128}, plat::Color{0, 0, 0, 0}, 0, std::move(onClick));
+  PlaceAt(button, x, layout::kToolIconY - kToolCircle / 2 + button->size().y / 2);
+  Widget* circle = plat::MakeBox(button, "Circle", {kToolCircle, kToolCircle}, {}, kToolCircle / 2);
+  circle->EditGraphic().raycastTarget = false;
+  PlaceAt(circle, button->size().x / 2, kToolCircle / 2);
+  plat::MakeIcon(circle, "Icon", icon, {42, 42}, kit.TextColor());
+  Widget* label = kit.Label(button, "Label", plat::Tr(term), 24, kit.SubTextColor(), {156, 34});
+  PlaceAt(label, button->size().x / 2, button->size().y - 17);
+  return {button, circle};
+}
+
+// A small round badge at the top-right of a tool's circle.
+Widget* Badge(Kit& kit, Widget* circle, const char* name) {
+  Widget* badge = plat::MakeBox(circle, name, {38, 38}, {}, 19);
+  kit.Dark(badge);
+  badge->EditGraphic().raycastTarget = false;
+  PlaceAt(badge, kToolCircle - 8, 8);
+  return badge;
+}
+
+}  // namespace
+
+void BuildTools(GameScreen& s) {
+  Kit& kit = *s.kit;
+  sudoku::SudokuManager* board = s.board;
+  const float xs[] = {105, 275, 445, 615};
+
+  Tool undo = MakeTool(s, "UndoButton", icon::kUndo, "tool_undo", xs[0], [board] { board->OnUndoAction(); });
+  kit.ButtonBg(undo.circle);
+  Tool eraser = MakeTool(s, "EraserButton", icon::kEraser, "tool_erase", xs[1], [board] { board->EraserClick(); });
+  kit.ButtonBg(eraser.circle);
+  // The board controller colours the pencil's circle by the notes mode.
+  Tool pencil = MakeTool(s, "PencilButton", icon::kPencil, "tool_notes", xs[2], [board] { board->PencilClick(); });
+  pencil.circle->SetColor(kit.theme.ButtonAllBgColor);
+  board->pencilImage = pencil.circle;
+
+  Tool hint = MakeTool(s, "HintButton", icon::kHint, "tool_hint", xs[3], [board] { board->GetHint(); });
+  kit.ButtonBg(hint.circle);
+  Widget* count = Badge(kit, hint.circle, "HintBadge");
+  board->hintCountObj = count;
+  board->hintCount = kit.Label(count, "HintCount", "", 22, kit.theme.boxNormalColor, {38, 38}, true);
+  Widget* video = Badge(kit, hint.circle, "HintVideo");
+  plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor);
+  video->SetActive(false);
+  board->hintAdIconObj = video;
+}
+
+void BuildNumberPad(GameScreen& s) {
+  Kit& kit = *s.kit;
+  const float width = plat::kDesignWidth - 2 * layout::kSideMargin;
+  // The pad's origin is its bottom-left corner: the digit is found from the column under the
+  // finger.
+  Widget* pad = plat::MakeBox(s.root, "NumberPad", {width, layout::kPadHeight}, {}, 24);
+  pad->SetPivot({0, 0});
+  kit.PadBg(pad);
+  PlaceAt(pad, plat::kDesignWidth / 2, layout::kPadTop + layout::kPadHeight / 2);
+  auto* handler = pad->AddComponent<sudoku::NumberDragHandler>();
+  handler->rt = pad;
+  const float column = width / 9;
+  for (int d = 1; d <= 9; ++d) {
+    Widget* num = plat::MakeBox(pad, "Num" + std::to_string(d), {column - 6, layout::kPadHeight - 8}, {}, 18);
+    kit.PadBg(num);
+    num->AddButton();
+    num->SetSortOrder(1);
+    PlaceAt(num, column * (d - 0.5f), layout::kPadHeight / 2);
+    kit.Dark(kit.Label(num, "Label", std::to_string(d), 70, {}, num->size()));
+    handler->hintNum[d - 1] = num;
+  }
+}
+
+}  // namespace design

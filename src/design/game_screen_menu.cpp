@@ -1,0 +1,82 @@
+// The new-game menu: a dimmed backdrop and a panel that slides up from below the screen with
+// the four difficulties, restart, the daily challenge and cancel.
+
+#include "design/game_screen.h"
+#include "platform/localization.h"
+#include "screens/main_menu.h"
+
+namespace design {
+
+using plat::Widget;
+
+void BuildNewGameMenu(GameScreen& s) {
+  Kit& kit = *s.kit;
+  sudoku::MainMenu* menu = s.menu;
+
+  Widget* bg = kit.Button(s.root, "NewGameBG", {plat::kDesignWidth, plat::kDesignHeight},
+                          plat::Color{0.05f, 0.07f, 0.1f, 0.45f}, 0, [menu] { menu->CloseNewMenu(); });
+  bg->SetActive(false);
+  menu->newGameBG = bg;
+
+  // Pivot at the bottom edge: local height -640 puts the panel's bottom on the screen's bottom
+  // edge, -1400 hides it below the screen (the panel is lower than 760).
+  constexpr float kHeight = 720;
+  Widget* panel = plat::MakeBox(s.root, "NewGameMenu", {plat::kDesignWidth, kHeight}, kit.CardColor(), 40);
+  panel->SetPivot({0.5f, 0});
+  panel->SetLocalPosition(0, sudoku::MainMenu::kMenuClosedY);
+  menu->newGameMenu = panel;
+
+  Widget* handle = plat::MakeBox(panel, "Handle", {64, 8}, kit.SubTextColor().WithAlpha(0.35f), 4);
+  PlaceAt(handle, plat::kDesignWidth / 2, 22);
+  PlaceAt(kit.Label(panel, "Title", plat::Tr("menu_title"), 34, kit.TextColor(), {600, 50}, true),
+          plat::kDesignWidth / 2, 68);
+
+  struct Item {
+    const char* name;
+    std::string text;
+    std::function<void()> action;
+    bool shown;
+  };
+  // A difficulty starts a new game of it at once (with an advertisement break first).
+  auto start = [menu](void (sudoku::MainMenu::*open)()) {
+    return [menu, open] {
+      menu->CloseNewMenu();
+      (menu->*open)();
+      menu->JudgePhause(true);
+    };
+  };
+  const Item items[] = {
+      {"EasyItem", plat::Tr("classic_easy"), start(&sudoku::MainMenu::OpenEasyGame), true},
+      {"MediumItem", plat::Tr("classic_medium"), start(&sudoku::MainMenu::OpenMediumGame), true},
+      {"HardItem", plat::Tr("classic_hard"), start(&sudoku::MainMenu::OpenHardGame), true},
+      {"ExpertItem", plat::Tr("classic_expert"), start(&sudoku::MainMenu::OpenExpertGame), true},
+      {"RestartItem", plat::Tr("menu_restart"),
+       [menu] {
+         menu->CloseNewMenu();
+         menu->RestartGame();
+       },
+       true},
+      // The daily challenge needs its calendar; the item is shown once the calendar exists.
+      {"DailyItem", plat::Tr("menu_daily"),
+       [menu] {
+         menu->CloseNewMenu();
+         menu->JumpToDaily();
+       },
+       false},
+      {"CloseItem", plat::Tr("menu_cancel"), [menu] { menu->CloseNewMenu(); }, true},
+  };
+  float y = 140;
+  for (const Item& item : items) {
+    bool secondary = std::string(item.name) == "CloseItem" || std::string(item.name) == "RestartItem";
+    Widget* b = kit.Button(panel, item.name, {640, 72}, {}, 22, item.action);
+    kit.ButtonBg(b);
+    Widget* label = kit.Label(b, "Label", item.text, 30, kit.TextColor(), {600, 72}, !secondary);
+    if (secondary) label->SetColor(kit.SubTextColor());
+    if (std::string(item.name) == "RestartItem") y += 12;  // a little space after the difficulties
+    PlaceAt(b, plat::kDesignWidth / 2, y);
+    b->SetActive(item.shown);
+    if (item.shown) y += 84;
+  }
+}
+
+}  // namespace design

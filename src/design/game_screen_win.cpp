@@ -1,0 +1,120 @@
+// The win window "NewGameCompleted": the particles over the board, then the dialog with the
+// title and picture (classic or daily), the difficulty, the time, the best time, the daily
+// award row with its cup, and the new-game button.
+
+#include "board/sudoku_manager.h"
+#include "design/game_screen.h"
+#include "design/icons.h"
+#include "host/click_send_event.h"
+#include "platform/animator.h"
+#include "platform/localization.h"
+#include "platform/tweener.h"
+#include "screens/stack_manager.h"
+
+namespace design {
+
+using plat::Color;
+using plat::Widget;
+
+namespace {
+
+constexpr float kCardWidth = 600;
+constexpr Color kGold = {0.96f, 0.72f, 0.2f, 1};
+
+// A row of the dialog: caption on the left, value on the right.
+Widget* Row(Kit& kit, Widget* parent, const std::string& term, const std::string& name, float y) {
+  PlaceAt(kit.Label(parent, name + "Caption", plat::Tr(term), 28, kit.SubTextColor(), {300, 44}, false,
+                    plat::TextAlign::Left),
+          60 + 150, y);
+  Widget* value = kit.Label(parent, name, "", 32, kit.TextColor(), {240, 44}, true, plat::TextAlign::Right);
+  PlaceAt(value, kCardWidth - 60 - 120, y);
+  return value;
+}
+
+Widget* BigIcon(Widget* parent, const std::string& name, const char* icon, Color c, float y, float size = 150) {
+  Widget* w = plat::MakeIcon(parent, name, icon, {size, size}, c);
+  PlaceAt(w, kCardWidth / 2, y);
+  return w;
+}
+
+}  // namespace
+
+void BuildWinWindow(GameScreen& s) {
+  Kit& kit = *s.kit;
+  sudoku::SudokuManager* board = s.board;
+  sudoku::ClickSendEvent* clicks = s.clicks;
+  const sudoku::Theme& t = kit.theme;
+
+  Widget* window = s.root->CreateChild("NewGameCompleted");
+  window->SetActive(false);
+  window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+
+  // Particles burst over the board while the board stays visible.
+  Widget* particles = window->CreateChild("Particles");
+  particles->SetSize(layout::kBoardSize, layout::kBoardSize);
+  PlaceAt(particles, plat::kDesignWidth / 2, layout::kBoardCentreY);
+  auto& fx = particles->AddParticles();
+  fx.colorA = kGold;
+  fx.colorB = t.darkColor;
+  fx.count = 120;
+  board->particle = particles;
+
+  // The dialog is transparent and lets taps through until the win routine shows it.
+  Widget* dialog = window->CreateChild("WinDialog");
+  dialog->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  dialog->AddCanvasGroup();
+  dialog->SetCanvasAlpha(0);
+  dialog->SetBlocksRaycasts(false);
+  plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f});
+  Widget* card = plat::MakeBox(dialog, "Card", {kCardWidth, 780}, kit.CardColor(), 40);
+  auto* anim = dialog->AddComponent<plat::TriggerAnimator>();
+  anim->AddClip({"GameOver", "GameOver", [card](Widget*) {
+                   card->SetLocalScale(0.85f);
+                   plat::Tweener::Get().Scale(card, 1.0f, 0.4f, plat::Ease::OutBack);
+                 }});
+  board->gameCompletedDailog = dialog;
+
+  // Classic: a trophy and "Excellent!"; daily: a star medal and "Challenge Complete!".
+  board->one_putong = BigIcon(card, "ClassicPicture", icon::kTrophy, kGold, 120);
+  board->title_putong = kit.Label(card, "ClassicTitle", plat::Tr("win_title"), 46, kit.TextColor(), {540, 64}, true);
+  PlaceAt(board->title_putong, kCardWidth / 2, 244);
+  Widget* daily = card->CreateChild("DailyAward");
+  daily->SetSize(kCardWidth, 780);
+  board->one_award = daily;
+  BigIcon(daily, "DailyPicture", icon::kStar, kGold, 120);
+  board->title_award = kit.Label(card, "DailyTitle", plat::Tr("win_daily_title"), 46, kit.TextColor(), {540, 64}, true);
+  PlaceAt(board->title_award, kCardWidth / 2, 244);
+  daily->SetActive(false);
+  board->title_award->SetActive(false);
+
+  board->modeLbl = Row(kit, card, "win_mode", "WinMode", 330);
+  board->timeLbl = Row(kit, card, "win_time", "WinTime", 396);
+  board->bestTimeLbl = Row(kit, card, "win_best_time", "WinBestTime", 462);
+
+  // Daily wins of the month, with the cup earned at 10, 20 and 30.
+  board->award = BigIcon(daily, "Award", icon::kMedal, kGold, 540, 60);
+  PlaceAt(board->award, 90, 540);
+  board->plate = BigIcon(daily, "Plate", icon::kCupBronze, Color{1, 1, 1, 1}, 540, 60);
+  PlaceAt(board->plate, 90, 540);
+  board->plate->SetActive(false);
+  board->plate_01 = icon::kCupBronze;
+  board->plate_02 = icon::kCupSilver;
+  board->plate_03 = icon::kCupGold;
+  PlaceAt(kit.Label(daily, "AwardCaption", plat::Tr("win_daily_wins"), 26, kit.SubTextColor(), {340, 44}, false,
+                    plat::TextAlign::Left),
+          140 + 170, 540);
+  board->award_num = kit.Label(daily, "AwardNum", "0", 34, kit.TextColor(), {100, 44}, true, plat::TextAlign::Right);
+  PlaceAt(board->award_num, kCardWidth - 60 - 50, 540);
+
+  Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, 96}, true, [board, clicks] {
+    clicks->ClassicWinClick();
+    clicks->WinGameNewGame();
+    board->LoadNewGameFromWinDialog();
+  });
+  PlaceAt(button, kCardWidth / 2, 680);
+  board->bt_text = button->Find("Label");
+
+  s.stack->NewGameCompleted = window;
+}
+
+}  // namespace design

@@ -1,0 +1,29 @@
+#pragma once
+
+// Names of the vector icons the screen design uses; the renderer draws each of them in the
+// widget's colour, fitted into the widget's rectangle.
+
+namespace design::icon {
+
+inline constexpr char kHome[] = "home";
+inline constexpr char kCalendar[] = "calendar";
+inline constexpr char kSettings[] = "settings";
+inline constexpr char kPause[] = "pause";
+inline constexpr char kPlay[] = "play";
+inline constexpr char kBack[] = "back";          // arrow pointing left
+inline constexpr char kUndo[] = "undo";
+inline constexpr char kEraser[] = "eraser";
+inline constexpr char kPencil[] = "pencil";
+inline constexpr char kHint[] = "bulb";           // light bulb
+inline constexpr char kVideo[] = "video";         // camera / play-in-frame
+inline constexpr char kPlus[] = "plus";
+inline constexpr char kRestart[] = "restart";     // circular arrow
+inline constexpr char kTrophy[] = "trophy";
+inline constexpr char kStar[] = "star";
+inline constexpr char kMedal[] = "medal";
+inline constexpr char kCupBronze[] = "cup_bronze";
+inline constexpr char kCupSilver[] = "cup_silver";
+inline constexpr char kCupGold[] = "cup_gold";
+inline constexpr char kHeartBroken[] = "heart_broken";
+
+}  // namespace design::icon

@@ -1,0 +1,130 @@
+#include "design/ui_kit.h"
+
+#include <algorithm>
+
+#include "platform/animator.h"
+#include "platform/tweener.h"
+#include "ui/popup_animation.h"
+
+namespace design {
+
+using plat::Color;
+using plat::Vec2;
+using plat::Widget;
+
+namespace {
+// Rough width of a one-line text: Latin glyphs about 0.62 em, CJK glyphs one em.
+float ApproxTextWidth(const std::string& text, float fontSize) {
+  float em = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    em += len >= 3 ? 1.0f : 0.62f;
+    i += len;
+  }
+  return em * fontSize;
+}
+}  // namespace
+
+void PlaceAt(Widget* w, float x, float y) {
+  Widget* p = w->parent();
+  Vec2 ps = p ? p->size() : Vec2{plat::kDesignWidth, plat::kDesignHeight};
+  Vec2 pp = p ? p->pivot() : Vec2{0.5f, 0.5f};
+  Vec2 s = w->size(), cp = w->pivot();
+  float lx = -pp.x * ps.x + x + (cp.x - 0.5f) * s.x;
+  float ly = (1 - pp.y) * ps.y - y + (cp.y - 0.5f) * s.y;
+  w->SetLocalPosition(lx, ly);
+}
+
+Widget* Kit::Track(std::vector<Widget*> ThemeElements::*list, Widget* w, Color c) {
+  w->SetColor(c);
+  if (lists_) (lists_->*list).push_back(w);
+  return w;
+}
+Widget* Kit::Light(Widget* w) { return Track(&ThemeElements::lightColorElements, w, theme.lightColor); }
+Widget* Kit::Dark(Widget* w) { return Track(&ThemeElements::DarkColorElements, w, theme.darkColor); }
+Widget* Kit::PadBg(Widget* w) { return Track(&ThemeElements::BottomNumBgElements, w, theme.BottomNumBgColor); }
+Widget* Kit::MainBg(Widget* w) { return Track(&ThemeElements::MainBgElements, w, theme.MainBgColor); }
+Widget* Kit::ButtonBg(Widget* w) { return Track(&ThemeElements::ButtonAllBgElements, w, theme.ButtonAllBgColor); }
+
+Widget* Kit::Label(Widget* parent, std::string name, std::string text, float fontSize, Color color, Vec2 size,
+                   bool bold, plat::TextAlign align) const {
+  Widget* w = plat::MakeText(parent, std::move(name), std::move(text), fontSize, color, size);
+  auto& g = w->EditGraphic();
+  g.bold = bold;
+  g.align = align;
+  return w;
+}
+
+Widget* Kit::Button(Widget* parent, std::string name, Vec2 size, Color color, float radius,
+                    std::function<void()> onClick) const {
+  Widget* w = plat::MakeBox(parent, std::move(name), size, color, radius);
+  w->AddButton().AddListener([click = click_, fn = std::move(onClick)] {
+    if (click) click();
+    if (fn) fn();
+  });
+  return w;
+}
+
+Widget* Kit::IconButton(Widget* parent, std::string name, const char* icon, float diameter,
+                        std::function<void()> onClick) {
+  Widget* b = Button(parent, std::move(name), {diameter, diameter}, theme.ButtonAllBgColor, diameter / 2,
+                     std::move(onClick));
+  ButtonBg(b);
+  plat::MakeIcon(b, "Icon", icon, {diameter * 0.52f, diameter * 0.52f}, TextColor());
+  return b;
+}
+
+Widget* Kit::WideButton(Widget* parent, std::string name, const std::string& text, Vec2 size, bool primary,
+                        std::function<void()> onClick, const char* icon) {
+  Widget* b = Button(parent, std::move(name), size, Color{}, size.y / 2, std::move(onClick));
+  Color ink = primary ? theme.boxNormalColor : theme.darkColor;
+  if (primary) {
+    Dark(b);
+  } else {
+    ButtonBg(b);
+  }
+  float iconSize = size.y * 0.42f;
+  Widget* label = Label(b, "Label", text, size.y * 0.36f, ink, {size.x - (icon ? iconSize * 2 : 0) - 40, size.y}, true);
+  if (!primary) Dark(label);
+  if (icon) {
+    // Icon and text side by side, centred together.
+    float textWidth = std::min(label->size().x, ApproxTextWidth(text, label->graphic().fontSize));
+    float total = iconSize + 14 + textWidth;
+    Widget* i = plat::MakeIcon(b, "Icon", icon, {iconSize, iconSize}, ink);
+    if (!primary) Dark(i);
+    PlaceAt(i, size.x / 2 - total / 2 + iconSize / 2, size.y / 2);
+    label->EditGraphic().align = plat::TextAlign::Left;
+    PlaceAt(label, size.x / 2 - total / 2 + iconSize + 14 + label->size().x / 2, size.y / 2);
+  }
+  return b;
+}
+
+Popup Kit::MakePopup(Widget* parent, std::string name, Vec2 cardSize) const {
+  Popup p;
+  p.window = parent->CreateChild(std::move(name));
+  p.window->SetActive(false);
+  p.window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  p.window->AddCanvasGroup();
+  Widget* backdrop = plat::MakeBox(p.window, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight},
+                                   Color{0.05f, 0.07f, 0.1f, 0.5f});
+  p.card = plat::MakeBox(p.window, "Card", cardSize, CardColor(), 36);
+
+  auto* anim = p.window->AddComponent<plat::TriggerAnimator>();
+  anim->AddClip({"Open", "Open", [](Widget* w) {
+                   plat::Tweener::Get().Kill(w);
+                   w->SetBlocksRaycasts(true);
+                   w->SetCanvasAlpha(0);
+                   plat::Tweener::Get().CanvasAlpha(w, 1, 0.15f);
+                 }});
+  anim->AddClip({"Close", "Close", [](Widget* w) {
+                   // Still visible while it fades, but taps go to what lies below.
+                   w->SetBlocksRaycasts(false);
+                   plat::Tweener::Get().CanvasAlpha(w, 0, 0.2f);
+                 }});
+  p.window->AddComponent<sudoku::PopupAnimation>(sudoku::PopupAnimation::ANI_MODE::SCALE, p.card, backdrop,
+                                                 nullptr);
+  return p;
+}
+
+}  // namespace design

@@ -1,0 +1,65 @@
+#pragma once
+
+// Small builders shared by the screen designs: placement in top-left coordinates, themed
+// colouring (colour now, and follow the theme later through the five element lists), labels,
+// icon buttons, wide buttons and popup windows over a dimmed backdrop.
+
+#include <functional>
+#include <string>
+
+#include "board/theme.h"
+#include "design/theme_elements.h"
+#include "platform/widget.h"
+
+namespace design {
+
+// Puts the centre of `w` at (x, y) measured from the top-left corner of its parent, y down.
+void PlaceAt(plat::Widget* w, float x, float y);
+
+struct Popup {
+  plat::Widget* window = nullptr;  // full-screen window object, inactive until shown
+  plat::Widget* card = nullptr;    // the panel in the middle (the window content)
+};
+
+class Kit {
+ public:
+  Kit(const sudoku::Theme& theme, ThemeElements* lists, std::function<void()> clickSound)
+      : theme(theme), lists_(lists), click_(std::move(clickSound)) {}
+
+  const sudoku::Theme& theme;
+
+  // Colour from the theme now, and register the element in its list.
+  plat::Widget* Light(plat::Widget* w);
+  plat::Widget* Dark(plat::Widget* w);
+  plat::Widget* PadBg(plat::Widget* w);
+  plat::Widget* MainBg(plat::Widget* w);
+  plat::Widget* ButtonBg(plat::Widget* w);
+
+  plat::Color TextColor() const { return theme.defultNumColor; }
+  plat::Color SubTextColor() const { return theme.hintNumColor; }
+  plat::Color CardColor() const { return theme.boxNormalColor; }
+
+  plat::Widget* Label(plat::Widget* parent, std::string name, std::string text, float fontSize, plat::Color color,
+                      plat::Vec2 size, bool bold = false,
+                      plat::TextAlign align = plat::TextAlign::Center) const;
+  // A box that takes taps and runs `onClick` after the click sound.
+  plat::Widget* Button(plat::Widget* parent, std::string name, plat::Vec2 size, plat::Color color, float radius,
+                       std::function<void()> onClick) const;
+  // A round button with an icon in the middle, on the theme's button colour.
+  plat::Widget* IconButton(plat::Widget* parent, std::string name, const char* icon, float diameter,
+                           std::function<void()> onClick);
+  // A pill button with a text label "Label" (and an optional icon before it). Primary buttons
+  // are filled with the theme's strong colour, the others with its button colour.
+  plat::Widget* WideButton(plat::Widget* parent, std::string name, const std::string& text, plat::Vec2 size,
+                           bool primary, std::function<void()> onClick, const char* icon = nullptr);
+  // A window over a dimmed backdrop with a rounded card of `cardSize` in the middle; it fades
+  // in and out and its card pops when shown.
+  Popup MakePopup(plat::Widget* parent, std::string name, plat::Vec2 cardSize) const;
+
+ private:
+  plat::Widget* Track(std::vector<plat::Widget*> ThemeElements::*list, plat::Widget* w, plat::Color c);
+  ThemeElements* lists_;
+  std::function<void()> click_;
+};
+
+}  // namespace design
