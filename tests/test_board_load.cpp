@@ -73,6 +73,17 @@ TEST_F(BoardLoad, ASavedGameContinuesWithBoardTimeAndMistakes) {
   EXPECT_EQ(GameManager::EasyWrongNumber.Get(), 0);
 }
 
+TEST_F(BoardLoad, AContinuedGameKeepsItsLevelForThePerLevelRecords) {
+  StartEasy(1);
+  RestartBoard();
+  Continue();
+  EXPECT_EQ(manager->currentLevel, 1);
+  Right(3);
+  Right(4);
+  Right(5);
+  EXPECT_EQ(plat::PrefsStore::Get().GetString("CurrentGameWin1", ""), "1");
+}
+
 TEST_F(BoardLoad, TheNewBoardAnimationHoldsTheGameForAboutHalfASecond) {
   StartEasy(0);
   manager->LoadGame(0, 1);

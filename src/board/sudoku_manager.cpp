@@ -132,6 +132,8 @@ void SudokuManager::LoadAtStart() {
     screen::JudgePhause(false);
     return;
   }
+  // The level number keys the per-level win and loss records of this game.
+  currentLevel = *last;
   LoadGame(saved, *last);
 }
 
