@@ -3,9 +3,7 @@
 // ClickSendEvent: a component of the game screen whose handlers, bound to buttons by the screen
 // design, send analytics events; some also open or close windows. Windows open and close only
 // through ExtentionMethods::Activate / Deactivate; the settings and calendar windows are the
-// screen's StackManager fields.
-
-#include <functional>
+// screen's StackManager fields, the theme window is MainMenu's.
 
 #include "platform/widget.h"
 
@@ -17,9 +15,6 @@ class ClickSendEvent : public plat::Component {
   // handler uses.
   plat::Widget* settingGameObj = nullptr;
   plat::Widget* wrongHintDialog = nullptr;
-  // The game screen's theme window (MainMenu's ThemeManager_), looked up when TheMeClickOk
-  // runs; set by the screen that owns it.
-  std::function<plat::Widget*()> themeWindow;
 
   void Awake() override;  // registers Canvasalpha for calls by name
 
