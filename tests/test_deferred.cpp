@@ -99,6 +99,28 @@ TEST_F(Deferred, RoutinesStopByName) {
   EXPECT_EQ(ticks, 2);
 }
 
+// Started from an update (like a button handler), a one-frame wait ends on the next frame.
+struct FrameCounter : plat::Component {
+  int resumedOnFrame = -1;
+  int frame = 0;
+  void Update() override {
+    ++frame;
+    if (frame == 1) plat::Scheduler::Get().StartRoutine(this, Wait());
+  }
+  plat::Routine Wait() {
+    co_await plat::NextFrame{};
+    resumedOnFrame = frame;
+  }
+};
+
+TEST_F(Deferred, OneFrameWaitEndsOnTheNextFrame) {
+  auto* c = root->CreateChild("C")->AddComponent<FrameCounter>();
+  Frames(1);
+  EXPECT_EQ(c->resumedOnFrame, -1);
+  Frames(1);
+  EXPECT_EQ(c->resumedOnFrame, 2);
+}
+
 TEST_F(Deferred, ThousandsOfPendingCallsByName) {
   int saves = 0;
   auto* a = Owner("A");

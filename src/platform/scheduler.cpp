@@ -117,7 +117,7 @@ void Scheduler::WaitFrame(Routine::Handle h) {
   auto it = routines_.find(id);
   if (it == routines_.end()) return;
   uint64_t token = ++it->second.wakeToken;
-  nextFrame_.emplace_back(id, token);
+  nextFrame_.push_back({id, token, frame_});
 }
 
 void Scheduler::StopRoutine(Component* owner, const std::string& name) {
@@ -170,9 +170,15 @@ void Scheduler::RunQueue(Queue& q, double now) {
 
 void Scheduler::RunDue() {
   // Routines waiting one frame resume first, in the order they waited.
+  // A routine that began waiting during this frame resumes on the next one.
   auto waiting = std::move(nextFrame_);
   nextFrame_.clear();
-  for (auto [id, token] : waiting) Resume(id, token);
+  for (const auto& w : waiting) {
+    if (w.frame >= frame_)
+      nextFrame_.push_back(w);
+    else
+      Resume(w.id, w.token);
+  }
   RunQueue(gameQueue_, gameTime_);
   RunQueue(realQueue_, realTime_);
   // Cancellations only matter while something is still pending.

@@ -149,7 +149,12 @@ class Scheduler {
 
   Queue gameQueue_, realQueue_;
   std::unordered_map<RoutineId, RoutineState> routines_;
-  std::vector<std::pair<RoutineId, uint64_t>> nextFrame_;
+  struct FrameWaiter {
+    RoutineId id;
+    uint64_t token;
+    uint64_t frame;  // frame in which it began to wait
+  };
+  std::vector<FrameWaiter> nextFrame_;
   std::vector<RoutineId> running_;
   struct Cancelled {
     Component* owner;
