@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-constexpr plat::Color kCardBack{0.08f, 0.09f, 0.13f, 0.97f};
+constexpr plat::Color kCardBack{0.08f, 0.09f, 0.13f, 1};
 constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kGrey{0.7f, 0.72f, 0.78f, 1};
 constexpr plat::Color kAccent{0.25f, 0.55f, 0.95f, 1};

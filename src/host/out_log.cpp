@@ -1,6 +1,7 @@
 #include "host/out_log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -9,9 +10,22 @@
 namespace sudoku {
 
 namespace {
-constexpr float kScreenW = 720, kScreenH = 1280;  // the design screen the list is laid out on
+constexpr float kScreenW = plat::kDesignWidth, kScreenH = plat::kDesignHeight;  // the list is laid out on it
 constexpr plat::Color kRed{1, 0, 0, 1};
-constexpr float kLineHeight = 26;
+constexpr float kLineHeight = 24;  // one row of text
+constexpr float kFontSize = 20;
+
+// Rows a line takes when the renderer wraps it to `width` (an estimate: Latin letters about
+// half as wide as Chinese characters), so wrapped lines do not overlap the next one.
+int RowsOf(const std::string& text, float width, float fontSize) {
+  float w = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte of a multi-byte character
+    w += fontSize * (c < 0x80 ? 0.56f : 1.0f);
+  }
+  return std::max(1, static_cast<int>(std::ceil(w / width)));
+}
 
 // Places `w` at a screen rectangle (top-left origin, y down) inside a full-screen parent.
 void PlaceAt(plat::Widget* w, float x, float y, float width, float height) {
@@ -142,14 +156,14 @@ void OutLog::RefreshList() {
   shown_ = mLines;
   while (content_->childCount() > 0) content_->child(0)->Destroy();
   const plat::Vec2 area = listArea_->size();
+  float top = 0;  // from the top of the list, moved by the scroll position
   for (size_t i = 0; i < mLines.size(); ++i) {
-    plat::Widget* line = plat::MakeText(content_, "Line" + std::to_string(i), mLines[i], 20, kRed,
-                                        {area.x, kLineHeight});
+    float height = kLineHeight * static_cast<float>(RowsOf(mLines[i], area.x, kFontSize));
+    plat::Widget* line = plat::MakeText(content_, "Line" + std::to_string(i), mLines[i], kFontSize, kRed,
+                                        {area.x, height});
     line->EditGraphic().align = plat::TextAlign::Left;
-    line->EditGraphic().raycastTarget = false;
-    // Rows from the top of the list, moved by the scroll position.
-    line->SetLocalPosition(ChatScrollPosition.x,
-                           area.y / 2 - kLineHeight * (static_cast<float>(i) + 0.5f) + ChatScrollPosition.y);
+    line->SetLocalPosition(ChatScrollPosition.x, area.y / 2 - top - height / 2 + ChatScrollPosition.y);
+    top += height;
   }
 }
 
