@@ -63,6 +63,7 @@ struct Board {
     plat::FrameLoop::Get().SetRoot(nullptr);
     plat::Scheduler::Get().Reset();
     plat::Tweener::Get().Reset();
+    root->Destroy();
     root.reset();
     plat::Widget::FlushGraveyard();
   }

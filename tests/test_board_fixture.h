@@ -125,6 +125,7 @@ class BoardTest : public ::testing::Test {
     plat::FrameLoop::Get().SetRoot(nullptr);
     plat::Scheduler::Get().Reset();
     plat::Tweener::Get().Reset();
+    root->Destroy();  // OnDestroy clears the class-wide instances (controller, window stack)
     root.reset();
     cellTemplate.reset();
     plat::Widget::FlushGraveyard();
