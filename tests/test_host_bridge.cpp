@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/ad_sdk.h"
+#include "host/fire_base_stats.h"
 #include "host/get_config_data.h"
 #include "host/host_bridge.h"
 #include "platform/clock.h"
@@ -235,6 +236,23 @@ TEST_F(Bridge, RemoteConfigurationIsReadOnceInOrderWithDefaults) {
   Frame();
   EXPECT_EQ(std::count_if(echo.calls.begin(), echo.calls.end(), [](auto& c) { return c.method == "ReturnConfigInt"; }), 6);
   plat::SetCurrentHost(&host);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bridge, SecondAnalyticsRouteSendsGameOpenAndTellsLocalTime) {
+  plat::Clock::Get().SetVirtual({2026, 3, 9, 8, 30, 15});
+  auto* stats = root->CreateChild("FireBaseStats")->AddComponent<FireBaseStats>();
+  Frame();
+  ASSERT_EQ(host.Methods(), std::vector<std::string>{"logEvent"});
+  EXPECT_EQ(host.calls[0].args, (std::vector<plat::HostValue>{S("GameOpen"), S("all"), S("")}));
+  EXPECT_EQ(FireBaseStats::getDate(), "2026_3_9");
+  int64_t local = (plat::DaysFromCivil(2026, 3, 9) * 24 + 8) * 3600 + 30 * 60 + 15;
+  EXPECT_NEAR(static_cast<double>(FireBaseStats::getCurrentSecTime()), static_cast<double>(local), 1);
+  EXPECT_NEAR(static_cast<double>(FireBaseStats::getCurrentMilTime()), local * 1000.0, 1000);
+  stats->widget()->Destroy();  // the class-wide instance must not outlive the test
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 //                                arguments (and result); so a series of them checks an order
 //   host attach-bridge           puts the host bridge on the current screen, as a screen that
 //                                talks to the host does (register, banner, launch counts, the
-//                                remote configuration)
+//                                remote configuration); nothing when a bridge is registered
 //   host request full|video WHERE
 //                                asks for an advertisement through the bridge as a game flow
 //                                does; the answer it gets is checked with `host answer`
@@ -145,7 +145,7 @@ CommandResult Host(const Args& a) {
   if (sub == "attach-bridge") {
     plat::Widget* screen = plat::AppShell::Get().screenParent();
     if (!screen) return CommandResult::Fail("no screen");
-    sudoku::AddHostBridge(screen);
+    if (!sudoku::AdSdk::Instance.get()) sudoku::AddHostBridge(screen);
     CommandResult r;
     r.extraFrames = 1;  // the bridge starts
     return r;
