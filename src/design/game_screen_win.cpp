@@ -66,7 +66,7 @@ void BuildWinWindow(GameScreen& s) {
   dialog->SetCanvasAlpha(0);
   dialog->SetBlocksRaycasts(false);
   plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f});
-  Widget* card = plat::MakeBox(dialog, "Card", {kCardWidth, 780}, kit.CardColor(), 40);
+  Widget* card = plat::MakeBox(dialog, "Card", {kCardWidth, 720}, kit.CardColor(), 40);
   auto* anim = dialog->AddComponent<plat::TriggerAnimator>();
   anim->AddClip({"GameOver", "GameOver", [card](Widget*) {
                    card->SetLocalScale(0.85f);
@@ -79,7 +79,7 @@ void BuildWinWindow(GameScreen& s) {
   board->title_putong = kit.Label(card, "ClassicTitle", plat::Tr("win_title"), 46, kit.TextColor(), {540, 64}, true);
   PlaceAt(board->title_putong, kCardWidth / 2, 244);
   Widget* daily = card->CreateChild("DailyAward");
-  daily->SetSize(kCardWidth, 780);
+  daily->SetSize(kCardWidth, 720);
   board->one_award = daily;
   BigIcon(daily, "DailyPicture", icon::kStar, kGold, 120);
   board->title_award = kit.Label(card, "DailyTitle", plat::Tr("win_daily_title"), 46, kit.TextColor(), {540, 64}, true);
@@ -87,31 +87,31 @@ void BuildWinWindow(GameScreen& s) {
   daily->SetActive(false);
   board->title_award->SetActive(false);
 
-  board->modeLbl = Row(kit, card, "win_mode", "WinMode", 330);
-  board->timeLbl = Row(kit, card, "win_time", "WinTime", 396);
-  board->bestTimeLbl = Row(kit, card, "win_best_time", "WinBestTime", 462);
+  board->modeLbl = Row(kit, card, "win_mode", "WinMode", 320);
+  board->timeLbl = Row(kit, card, "win_time", "WinTime", 384);
+  board->bestTimeLbl = Row(kit, card, "win_best_time", "WinBestTime", 448);
 
   // Daily wins of the month, with the cup earned at 10, 20 and 30.
-  board->award = BigIcon(daily, "Award", icon::kMedal, kGold, 540, 60);
-  PlaceAt(board->award, 90, 540);
-  board->plate = BigIcon(daily, "Plate", icon::kCupBronze, Color{1, 1, 1, 1}, 540, 60);
-  PlaceAt(board->plate, 90, 540);
+  board->award = BigIcon(daily, "Award", icon::kMedal, kGold, 516, 60);
+  PlaceAt(board->award, 90, 516);
+  board->plate = BigIcon(daily, "Plate", icon::kCupBronze, Color{1, 1, 1, 1}, 516, 60);
+  PlaceAt(board->plate, 90, 516);
   board->plate->SetActive(false);
   board->plate_01 = icon::kCupBronze;
   board->plate_02 = icon::kCupSilver;
   board->plate_03 = icon::kCupGold;
   PlaceAt(kit.Label(daily, "AwardCaption", plat::Tr("win_daily_wins"), 26, kit.SubTextColor(), {340, 44}, false,
                     plat::TextAlign::Left),
-          140 + 170, 540);
+          140 + 170, 516);
   board->award_num = kit.Label(daily, "AwardNum", "0", 34, kit.TextColor(), {100, 44}, true, plat::TextAlign::Right);
-  PlaceAt(board->award_num, kCardWidth - 60 - 50, 540);
+  PlaceAt(board->award_num, kCardWidth - 60 - 50, 516);
 
   Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, 96}, true, [board, clicks] {
     clicks->ClassicWinClick();
     clicks->WinGameNewGame();
     board->LoadNewGameFromWinDialog();
   });
-  PlaceAt(button, kCardWidth / 2, 680);
+  PlaceAt(button, kCardWidth / 2, 626);
   board->bt_text = button->Find("Label");
 
   s.stack->NewGameCompleted = window;

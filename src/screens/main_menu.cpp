@@ -88,6 +88,12 @@ void MainMenu::Temp() {
     UpdateDailyWrong();
     UpdateDailyUI();
   }
+  // The stored time is shown at once, also when the clock does not count (the game was left
+  // paused), so the label is never blank until the next tick.
+  if (GameManager::IsClassic)
+    UpdateTimeUI();
+  else
+    DailyTimeUI();
   plat::Scheduler::Get().StartRoutine(this, UpdateTime(), "UpdateTime");
   Timer::Schedule(this, 1.0f, [this] { SetupToggles(); });
 }
@@ -124,8 +130,15 @@ void MainMenu::UpdateTimeUI() {
 }
 
 plat::Routine MainMenu::UpdateTime() {
+  auto& sched = plat::Scheduler::Get();
+  // Steps keep a one-second cadence from the start of the routine (a wait resumes on the first
+  // frame after it is due; waiting a whole second from there would let the clock fall behind).
+  double next = sched.RealTime();
   for (;;) {
-    if (!GameManager::IsGamePause) {
+    // A finished board stops the clock at once: the celebration and the advertisement break
+    // before the win dialog are not playing time.
+    bool finished = SudokuManager::intance && SudokuManager::intance->winBooked();
+    if (!GameManager::IsGamePause && !finished) {
       if (GameManager::IsClassic) {
         if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) {
           *time += 1.0f;
@@ -136,7 +149,10 @@ plat::Routine MainMenu::UpdateTime() {
         UpdateNewTimeUI(GameManager::GameTime);
       }
     }
-    co_await plat::WaitRealSeconds{1.0f};
+    next += 1.0;
+    double now = sched.RealTime();
+    if (next <= now) next = now + 1.0;  // after a stall, no burst of seconds
+    co_await plat::WaitRealSeconds{static_cast<float>(next - now)};
   }
 }
 
