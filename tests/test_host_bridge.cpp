@@ -11,6 +11,7 @@
 #include "host/host_bridge.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
@@ -158,9 +159,11 @@ TEST_F(Bridge, UnusableAnswersAndAMissingHostFallBackSafely) {
   EXPECT_EQ(sdk->getConfigInt("freeHit", "3"), 3);
   EXPECT_FALSE(sdk->isVideoReady());
   plat::SetCurrentHost(nullptr);
+  plat::SetErrorsToStderr(false);
   EXPECT_EQ(sdk->getConfigInt("freeHit", "3"), 3);
   EXPECT_FALSE(sdk->isVideoReady());
   EXPECT_EQ(sdk->getConfigString("k", "d"), "d");
+  plat::SetErrorsToStderr(true);
 }
 
 TEST_F(Bridge, InstanceIsTheNewestBridgeAndNeverNull) {

@@ -97,29 +97,28 @@ void OutLog::Update() {
 
 bool OutLog::FlushQueue() {
   if (mWriteTxt.empty() || outpath.empty()) return true;
-  const std::vector<std::string> snapshot = mWriteTxt;
-  for (const std::string& msg : snapshot) {
-    bool ok;
-    {
-      std::ofstream f(outpath, std::ios::binary | std::ios::app);
-      f << msg << '\n';
-      f.close();
-      ok = !f.fail();
+  // Messages are written oldest first and nothing is queued meanwhile, so the written ones are
+  // always the front of the queue; they are removed together at the end.
+  size_t written = 0;
+  bool ok = true;
+  for (; written < mWriteTxt.size(); ++written) {
+    std::ofstream f(outpath, std::ios::binary | std::ios::app);
+    f << mWriteTxt[written] << '\n';
+    f.close();
+    if (f.fail()) {
+      ok = false;
+      break;
     }
-    if (!ok) {
-      if (!failureReported_) {
-        failureReported_ = true;
-        reporting_ = true;
-        plat::LogError("OutLog: cannot append to " + outpath + "; messages stay queued");
-        reporting_ = false;
-      }
-      return false;
-    }
-    failureReported_ = false;
-    auto it = std::find(mWriteTxt.begin(), mWriteTxt.end(), msg);
-    if (it != mWriteTxt.end()) mWriteTxt.erase(it);
   }
-  return true;
+  mWriteTxt.erase(mWriteTxt.begin(), mWriteTxt.begin() + static_cast<std::ptrdiff_t>(written));
+  if (ok) failureReported_ = false;
+  if (!ok && !failureReported_) {
+    failureReported_ = true;
+    reporting_ = true;
+    plat::LogError("OutLog: cannot append to " + outpath + "; messages stay queued");
+    reporting_ = false;
+  }
+  return ok;
 }
 
 void OutLog::BuildList() {
