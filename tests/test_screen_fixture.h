@@ -1,0 +1,101 @@
+#pragma once
+
+// The whole game screen as the design builds it, on the shipped levels and texts, with an
+// in-memory store and a host that records every call. Virtual time drives the frame loop.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/sudoku_manager.h"
+#include "design/game_screen.h"
+#include "host/ad_sdk.h"
+#include "platform/app_shell.h"
+#include "platform/clock.h"
+#include "platform/frame_loop.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/localization.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
+#include "platform/tweener.h"
+#include "platform/widget.h"
+#include "screens/main_menu.h"
+#include "screens/stack_manager.h"
+#include "state/game_manager.h"
+#include "state/game_master.h"
+
+namespace screen_test {
+
+using namespace sudoku;
+
+class EventHost : public plat::HostActivity {
+ public:
+  std::vector<std::string> methods, events;
+  plat::HostValue Call(const std::string& method, const std::vector<plat::HostValue>& args) override {
+    methods.push_back(method);
+    if (method == "logEvent") events.push_back(std::get<std::string>(args[0]));
+    if (method == "isVideoReady") return true;
+    return {};
+  }
+};
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::SetErrorsToStderr(false);
+    plat::PrefsStore::Get().OpenInMemory();
+    plat::Scheduler::Get().Reset();
+    plat::Tweener::Get().Reset();
+    plat::Input::Get().Reset();
+    plat::SetCurrentHost(&host);
+    plat::Clock::Get().SetVirtual(plat::DateTime{2026, 3, 9, 8, 30, 0});
+    plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);
+    plat::Localization::Get().Load("en");
+    root = std::make_unique<plat::Widget>("Root");
+    root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+    plat::FrameLoop::Get().SetRoot(root.get());
+  }
+
+  // Builds the screen and lets it start: the first Easy level is on the board.
+  void Open() {
+    design::BuildGameScreen(root.get());
+    menu = MainMenu::intance;
+    board = SudokuManager::intance;
+    stack = StackManager::Instance;
+    Seconds(1.5);
+  }
+
+  void TearDown() override {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    plat::Scheduler::Get().Reset();
+    plat::Tweener::Get().Reset();
+    root->Destroy();
+    root.reset();
+    plat::Widget::FlushGraveyard();
+    plat::SetCurrentHost(nullptr);
+    plat::Clock::Get().SetReal();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  plat::Widget* Find(const std::string& name) const { return root->FindDeep(name); }
+  std::string Text(const std::string& name) const { return Find(name) ? Find(name)->text() : "<missing>"; }
+  bool Sent(const std::string& event) const {
+    return std::find(host.events.begin(), host.events.end(), event) != host.events.end();
+  }
+
+  EventHost host;
+  std::unique_ptr<plat::Widget> root;
+  MainMenu* menu = nullptr;
+  SudokuManager* board = nullptr;
+  StackManager* stack = nullptr;
+};
+
+}  // namespace screen_test
