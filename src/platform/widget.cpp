@@ -86,6 +86,9 @@ Widget::Widget(std::string name) : name_(std::move(name)) { LiveSet().insert(thi
 bool Widget::IsAlive(const Widget* w) { return w && LiveSet().count(w) && !w->destroyed_; }
 
 Widget::~Widget() {
+  // A tree freed without Destroy (the end of the run, a test fixture) still tells its
+  // components, so that class-wide references to them are cleared and nothing dangles.
+  if (!destroyed_) NotifyDestroy();
   LiveSet().erase(this);
   if (toggle_ && toggle_->group) {
     auto& v = toggle_->group->toggles;
