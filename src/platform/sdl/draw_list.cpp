@@ -80,6 +80,10 @@ struct Builder {
     op.bounds = op.kind == DrawOp::kFill
                     ? Bounds(op.x, op.y, op.w, op.h)
                     : Bounds(op.x + op.mask->x * op.sx, op.y + op.mask->y * op.sy, op.mask->w * op.sx, op.mask->h * op.sy);
+    // Filtering a scaled mask reaches about a pixel past its edges.
+    if (op.kind == DrawOp::kMask && (op.sx != 1 || op.sy != 1))
+      op.bounds = {op.bounds.x - 1, op.bounds.y - 1, op.bounds.w + 2, op.bounds.h + 2};
+    op.clipped = !clip.Contains(op.bounds);
     op.bounds = op.bounds.Intersect(clip);
     if (op.bounds.Empty()) return;
     out.ops.push_back(std::move(op));

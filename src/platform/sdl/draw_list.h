@@ -52,6 +52,7 @@ struct DrawOp {
   MaskPtr mask;
   IRect clip;
   IRect bounds;  // pixels touched, within the clip
+  bool clipped = false;  // the shape reaches past the clip
 
   bool SameLook(const DrawOp& o) const {
     return kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && sx == o.sx && sy == o.sy &&

@@ -168,10 +168,10 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
     for (size_t i = 0; i < damage.size() && !hit; ++i) hit = op.bounds.Overlaps(damage[i]);
     if (!hit) continue;
     ++stats_.paintedOps;
-    bool clipped = !op.clip.Contains(op.bounds) || op.kind == DrawOp::kMask;
-    if (clipped) {
+    bool saved = op.clipped || op.kind == DrawOp::kMask;
+    if (saved) {
       cairo_save(cr);
-      if (!op.clip.Contains(op.bounds)) {
+      if (op.clipped) {
         cairo_rectangle(cr, op.clip.x, op.clip.y, op.clip.w, op.clip.h);
         cairo_clip(cr);
       }
@@ -185,7 +185,7 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
       if (op.sx != 1 || op.sy != 1) cairo_scale(cr, op.sx, op.sy);
       cairo_mask_surface(cr, op.mask->surface, op.mask->x, op.mask->y);
     }
-    if (clipped) cairo_restore(cr);
+    if (saved) cairo_restore(cr);
   }
   cairo_destroy(cr);
   cairo_surface_flush(target_);

@@ -17,11 +17,28 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+  bool chosen = forced && *forced;
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!chosen && !(x11 && *x11) && !(wayland && *wayland)) {
+    if (error) *error = "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) {
       const char* why = SDL_GetError();
       *error = std::string("cannot open a window: no display available") + (why && *why ? " (" + std::string(why) + ")" : "");
     }
+    return nullptr;
+  }
+  // SDL falls back to its invisible drivers when it finds no screen; that is no window.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "cannot open a window: no display found";
     return nullptr;
   }
   std::unique_ptr<WindowDisplay> d(new WindowDisplay());
@@ -193,8 +210,17 @@ bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::s
 
 void WindowDisplay::WaitForEvents(double seconds) {
   if (seconds <= 0) return;
-  int ms = static_cast<int>(std::ceil(seconds * 1000));
-  SDL_WaitEventTimeout(nullptr, ms);
+  Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000));
+  while (true) {
+    Uint64 now = SDL_GetTicks64();
+    if (now >= deadline || !SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now))) return;
+    // A mouse moving over the window without a button down means nothing to the game: drop
+    // it and keep sleeping instead of running a frame for it.
+    SDL_Event e;
+    if (mouseDown_ || SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return;
+    if (e.type != SDL_MOUSEMOTION) return;
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+  }
 }
 
 }  // namespace plat::sdl
