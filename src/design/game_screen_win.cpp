@@ -49,6 +49,10 @@ void BuildWinWindow(GameScreen& s) {
   window->SetActive(false);
   window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
 
+  // From the moment the board is complete nothing below takes a tap: a new game or a pause
+  // started during the celebration would be overtaken by the win dialog it leads to.
+  plat::MakeBox(window, "InputBlock", {plat::kDesignWidth, plat::kDesignHeight}, Color{0, 0, 0, 0});
+
   // Particles burst over the board while the board stays visible.
   Widget* particles = window->CreateChild("Particles");
   particles->SetSize(layout::kBoardSize, layout::kBoardSize);
