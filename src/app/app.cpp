@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/dev_host.h"
+#include "app/frame_pacer.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
 #include "design/screens.h"
@@ -163,6 +164,8 @@ int RunGame(const Options& options) {
   int status = 0;
   auto& loop = plat::FrameLoop::Get();
   auto last = std::chrono::steady_clock::now();
+  auto epoch = last;
+  FramePacer pacer(display ? display->FrameInterval() : kHeadlessFrame);
   while (!shell.quitRequested()) {
     if (display && !display->PumpEvents()) break;
     if (!options.script.empty()) {
@@ -185,10 +188,12 @@ int RunGame(const Options& options) {
     loop.RunFrame(dt, dt);
     display->Draw(tree.root.get());
     // Frames at the display rate only while something moves or input arrives.
-    bool busy = loop.Busy() || plat::Input::Get().HadEventsThisFrame() || plat::Input::Get().PointerHeld();
-    double idle = busy ? display->FrameInterval()
-                       : std::clamp(plat::Scheduler::Get().RealSecondsUntilNextDue(), display->FrameInterval(), 0.25);
-    display->WaitForEvents(idle);
+    auto& input = plat::Input::Get();
+    bool animating = loop.Busy() || input.PointerHeld() || !options.script.empty();
+    double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count();
+    double start = std::chrono::duration<double>(now - epoch).count();
+    display->WaitForEvents(pacer.WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
+                                                plat::Scheduler::Get().RealSecondsUntilNextDue()));
   }
   plat::PrefsStore::Get().Commit();
   plat::FrameLoop::Get().SetRoot(nullptr);

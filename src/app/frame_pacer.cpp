@@ -1,0 +1,19 @@
+#include "app/frame_pacer.h"
+
+#include <algorithm>
+
+namespace app {
+
+double FramePacer::WaitAfterFrame(double frameStart, double now, bool animating, bool input, double untilNextDue) {
+  if (input) lastInput_ = frameStart;
+  double next;
+  if (animating || frameStart - lastInput_ < kAfterInput) {
+    next = frameStart + interval_;
+  } else {
+    next = std::clamp(now + std::max(0.0, untilNextDue), frameStart + std::max(interval_, kIdleMinGap),
+                      frameStart + kIdleMaxGap);
+  }
+  return std::max(0.0, next - now);
+}
+
+}  // namespace app

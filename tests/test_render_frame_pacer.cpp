@@ -1,0 +1,40 @@
+// The window's frame pacing: display rate while something moves, few frames when idle.
+
+#include <gtest/gtest.h>
+
+#include "app/frame_pacer.h"
+
+namespace {
+
+constexpr double kRate = 1.0 / 60.0;
+
+TEST(FramePacer, WaitsAfterAFrame) {
+  struct Case {
+    const char* what;
+    double start, now;
+    bool animating, input;
+    double due, wait;
+  };
+  const Case cases[] = {
+      {"a tween runs: next frame at the display rate", 10.0, 10.004, true, false, 5, kRate - 0.004},
+      {"a frame that overran its slot: at once", 10.0, 10.03, true, false, 5, 0},
+      {"input: display rate", 10.0, 10.002, false, true, 5, kRate - 0.002},
+      {"idle, nothing due soon: a couple of frames a second", 10.0, 10.001, false, false, 5, 0.499},
+      {"idle, the clock is due in 0.3 s", 10.0, 10.001, false, false, 0.3, 0.3},
+      {"idle, calls are due at once: still a quarter second apart", 10.0, 10.001, false, false, 0, 0.249},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::FramePacer pacer(kRate);
+    EXPECT_NEAR(pacer.WaitAfterFrame(c.start, c.now, c.animating, c.input, c.due), c.wait, 1e-9);
+  }
+}
+
+TEST(FramePacer, KeepsTheDisplayRateBrieflyAfterInput) {
+  app::FramePacer pacer(kRate);
+  pacer.WaitAfterFrame(1.0, 1.001, false, true, 5);
+  EXPECT_NEAR(pacer.WaitAfterFrame(1.4, 1.401, false, false, 5), kRate - 0.001, 1e-9);
+  EXPECT_NEAR(pacer.WaitAfterFrame(1.6, 1.601, false, false, 5), 0.499, 1e-9);
+}
+
+}  // namespace
