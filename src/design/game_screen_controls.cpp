@@ -9,7 +9,6 @@
 
 namespace design {
 
-using plat::Vec2;
 using plat::Widget;
 
 namespace {
@@ -27,13 +26,14 @@ Tool MakeTool(GameScreen& s, const char* name, const char* icon, const char* ter
               std::function<void()> onClick) {
   Kit& kit = *s.kit;
   Widget* button = kit.Button(s.root, name, {156, 128}, plat::Color{0, 0, 0, 0}, 0, std::move(onClick));
-  PlaceAt(button, x, layout::kToolIconY - kToolCircle / 2 + button->size().y / 2);
+  const float top = layout::kToolIconY - kToolCircle / 2;
+  PlaceAt(button, x, top + button->size().y / 2);
   Widget* circle = plat::MakeBox(button, "Circle", {kToolCircle, kToolCircle}, {}, kToolCircle / 2);
   circle->EditGraphic().raycastTarget = false;
   PlaceAt(circle, button->size().x / 2, kToolCircle / 2);
   plat::MakeIcon(circle, "Icon", icon, {42, 42}, kit.TextColor());
   Widget* label = kit.Label(button, "Label", plat::Tr(term), 24, kit.SubTextColor(), {156, 34});
-  PlaceAt(label, button->size().x / 2, button->size().y - 17);
+  PlaceAt(label, button->size().x / 2, layout::kToolLabelY - top);
   return {button, circle};
 }
 
