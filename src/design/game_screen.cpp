@@ -70,6 +70,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildPauseWindow(s);
   BuildFailWindows(s);
   BuildWinWindow(s);
+  BuildExitWindow(s);
   WireBackKey(s);
   s.stack->gamePlayScreen = root;
 }

@@ -55,5 +55,6 @@ void BuildNewGameMenu(GameScreen& s);
 void BuildPauseWindow(GameScreen& s);
 void BuildFailWindows(GameScreen& s);
 void BuildWinWindow(GameScreen& s);
+void BuildExitWindow(GameScreen& s);
 
 }  // namespace design
