@@ -26,6 +26,7 @@ TEST_F(BoardMistakes, TheThirdMistakeWithTheLimitOnEndsTheGame) {
     host.videoReady = c.videoReady;
     plat::PrefsStore::Get().DeleteAll();
     GameManager::IsGamePause = false;
+    GameManager::EasyTime = 42;
     std::vector<std::string> labels;
     Wrong(0);
     labels.push_back(manager->wrongText->text());
@@ -46,7 +47,7 @@ TEST_F(BoardMistakes, TheThirdMistakeWithTheLimitOnEndsTheGame) {
     EXPECT_EQ(plat::PrefsStore::Get().GetString("CurrentGameFail0", ""), "1");
     EXPECT_EQ(GameManager::DayWinGame.Get(), 0);
     EXPECT_FALSE(plat::PrefsStore::Get().HasKey("CurrentGameWin0"));
-    EXPECT_FALSE(plat::PrefsStore::Get().HasKey("DayTimeGame" + DayStamp()));
+    EXPECT_EQ(GameManager::DayTimeGame.Get(), 42.0f);  // a lost game is a finished game
     ExtentionMethods::Deactivate(root->Find(c.window));
   }
 }

@@ -147,6 +147,8 @@ class SudokuManager : public plat::Component {
   void SetCompleteUI();
   void MinTime();
   void AddTime();
+  // Time of the game being played: Classic the time of GameManager.GameMode, Daily GameTime.
+  static float PlayedTime();
 
  private:
   plat::Routine StartRoutine();

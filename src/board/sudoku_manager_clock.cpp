@@ -6,13 +6,11 @@
 
 namespace sudoku {
 
-namespace {
-float PlayedTime() {
+float SudokuManager::PlayedTime() {
   if (!GameManager::IsClassic) return GameManager::GameTime;
   const FloatProp* t = GameManager::TimeOf(GameManager::GameMode);
   return t ? t->Get() : 0.0f;
 }
-}  // namespace
 
 void SudokuManager::InitTime() {
   if (const FloatProp* t = GameManager::TimeOf(GameManager::GameMode)) *t = 0;

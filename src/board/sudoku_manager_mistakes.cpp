@@ -38,9 +38,11 @@ void SudokuManager::showWrongDialog() {
     ExtentionMethods::Activate(failPlane_noVideo);
   }
   Analytics::Send(ev::GameFail);
-  // A lost game counts as a failure of the day and of the level, never as a win.
+  // A lost game counts as a failure of the day and of the level, never as a win; its time
+  // still goes to the seconds played in today's finished games.
   GameManager::DayFailGame += 1;
   GameManager::CurrentGameFail += "1";
+  GameManager::DayTimeGame += PlayedTime();
 }
 
 void SudokuManager::AddChance() {

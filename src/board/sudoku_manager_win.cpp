@@ -32,11 +32,7 @@ void SudokuManager::CheckWin() {
   Analytics::Send(ev::GameWin);
   GameManager::DayWinGame += 1;
   GameManager::CurrentGameWin += "1";
-  if (GameManager::IsClassic) {
-    if (const FloatProp* t = GameManager::TimeOf(GameManager::GameMode)) GameManager::DayTimeGame += t->Get();
-  } else {
-    GameManager::DayTimeGame += GameManager::GameTime.Get();
-  }
+  GameManager::DayTimeGame += PlayedTime();
 }
 
 void SudokuManager::PassLevel() {
