@@ -63,9 +63,11 @@ IRect Bounds(float x, float y, float w, float h) {
 struct Builder {
   const Viewport& vp;
   MaskCache& cache;
+  DrawMemo& memo;
   double now;
   DrawList& out;
   std::set<std::string> warnedIcons;
+  size_t visited = 0;
 
   // A widget's rectangle in target pixels.
   struct Place {
@@ -106,6 +108,31 @@ struct Builder {
     Push(std::move(op), clip);
   }
 
+  // The masks this widget used last time, when its graphic and box are unchanged; else a fresh
+  // entry whose masks come from the shared cache.
+  DrawMemo::Entry& Memo(const Widget* w, const Place& p, float a, float b) {
+    const auto& g = w->graphic();
+    DrawMemo::Entry& m = memo.map[w];
+    const std::string& content = g.kind == GraphicKind::Text ? w->text() : g.icon;
+    bool same = m.gen != 0 && m.kind == g.kind && m.boxW == p.boxW && m.boxH == p.boxH && m.a == a && m.b == b &&
+                m.bold == g.bold && m.align == g.align && m.content == content;
+    if (!same) {
+      m.kind = g.kind;
+      m.boxW = p.boxW;
+      m.boxH = p.boxH;
+      m.a = a;
+      m.b = b;
+      m.bold = g.bold;
+      m.align = g.align;
+      m.content = content;
+      m.fill.reset();
+      m.outline.reset();
+    }
+    m.gen = memo.gen;
+    ++visited;
+    return m;
+  }
+
   void Graphic(const Widget* w, const Place& p, float alpha, const IRect& clip) {
     const auto& g = w->graphic();
     Color c = w->color();
@@ -117,46 +144,58 @@ struct Builder {
       case GraphicKind::Box: {
         float radius = std::max(0.0f, g.radius * s);
         float border = std::max(0.0f, g.borderWidth * s);
-        if (c.a > 0.001f) {
-          if (radius < 0.5f && !p.scaled) {
-            DrawOp op;
-            op.owner = w;
-            op.kind = DrawOp::kFill;
-            op.x = p.x, op.y = p.y, op.w = p.w, op.h = p.h;
-            op.color = c;
-            Push(std::move(op), clip);
-          } else {
-            std::string key = "b|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius);
-            PushMask(w, 0, p, c, cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, 0); }), clip);
-          }
-        }
         Color bc = g.borderColor;
         bc.a *= alpha;
+        if (c.a > 0.001f && radius < 0.5f && !p.scaled) {
+          DrawOp op;
+          op.owner = w;
+          op.kind = DrawOp::kFill;
+          op.x = p.x, op.y = p.y, op.w = p.w, op.h = p.h;
+          op.color = c;
+          Push(std::move(op), clip);
+        } else if (c.a > 0.001f) {
+          auto& m = Memo(w, p, radius, border);
+          if (!m.fill) {
+            std::string key = "b|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius);
+            m.fill = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, 0); });
+          }
+          PushMask(w, 0, p, c, m.fill, clip);
+        }
         if (border > 0 && bc.a > 0.001f) {
-          std::string key = "o|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius) + "|" +
-                            Num(border);
-          PushMask(w, 1, p, bc, cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, border); }), clip);
+          auto& m = Memo(w, p, radius, border);
+          if (!m.outline) {
+            std::string key = "o|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius) +
+                              "|" + Num(border);
+            m.outline = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, border); });
+          }
+          PushMask(w, 1, p, bc, m.outline, clip);
         }
         return;
       }
       case GraphicKind::Text: {
         if (c.a <= 0.001f || w->text().empty()) return;
         float px = g.fontSize * s;
-        std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) + "|" +
-                          std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();
-        PushMask(w, 0, p, c, cache.Get(key, [&] {
-                   return TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH);
-                 }), clip);
+        auto& m = Memo(w, p, px, 0);
+        if (!m.fill) {
+          std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) +
+                            "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();
+          m.fill = cache.Get(key, [&] { return TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH); });
+        }
+        PushMask(w, 0, p, c, m.fill, clip);
         return;
       }
       case GraphicKind::Icon: {
         if (c.a <= 0.001f || g.icon.empty()) return;
-        if (!IsKnownIcon(g.icon)) {
-          if (warnedIcons.insert(g.icon).second) LogWarning("renderer: unknown icon \"" + g.icon + "\"");
-          return;
+        auto& m = Memo(w, p, 0, 0);
+        if (!m.fill) {
+          if (!IsKnownIcon(g.icon)) {
+            if (warnedIcons.insert(g.icon).second) LogWarning("renderer: unknown icon \"" + g.icon + "\"");
+            return;
+          }
+          std::string key = "i|" + g.icon + "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH);
+          m.fill = cache.Get(key, [&] { return RenderIcon(g.icon, p.boxW, p.boxH); });
         }
-        std::string key = "i|" + g.icon + "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH);
-        PushMask(w, 0, p, c, cache.Get(key, [&] { return RenderIcon(g.icon, p.boxW, p.boxH); }), clip);
+        PushMask(w, 0, p, c, m.fill, clip);
         return;
       }
     }
@@ -253,15 +292,21 @@ struct Builder {
 
 }  // namespace
 
-void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, double gameTime, DrawList& out) {
+void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo& memo, double gameTime,
+                   DrawList& out) {
   out.ops.clear();
   out.animated = false;
   if (!root) return;
   static std::set<std::string> warned;  // unknown icons are reported once per run
-  Builder b{vp, cache, gameTime, out, std::move(warned)};
+  ++memo.gen;
+  Builder b{vp, cache, memo, gameTime, out, std::move(warned)};
   // The root's parent space is the design screen: pivot at its centre, y up.
   b.Visit(root, 0, 0, 1, 1, 1, vp.Content());
   warned = std::move(b.warnedIcons);
+  // Forget widgets that were not drawn (hidden or gone) once they outnumber the drawn ones.
+  if (memo.map.size() > 2 * b.visited + 64)
+    for (auto it = memo.map.begin(); it != memo.map.end();)
+      it = it->second.gen == memo.gen ? std::next(it) : memo.map.erase(it);
 }
 
 }  // namespace plat::sdl

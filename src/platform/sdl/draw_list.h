@@ -5,14 +5,13 @@
 // to find the pixels that changed.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
 #include "platform/sdl/mask_cache.h"
-
-namespace plat {
-class Widget;
-}
+#include "platform/widget.h"
 
 namespace plat::sdl {
 
@@ -65,7 +64,27 @@ struct DrawList {
   bool animated = false;  // particles: the picture changes with time alone
 };
 
-// Flattens the active tree under `root`; masks come from `cache`. `gameTime` places particles.
-void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, double gameTime, DrawList& out);
+// What each widget drew last time, so an unchanged widget finds its masks without building a
+// cache key. Entries of widgets no longer drawn are dropped now and then.
+struct DrawMemo {
+  struct Entry {
+    GraphicKind kind = GraphicKind::None;
+    int boxW = 0, boxH = 0;
+    float a = 0, b = 0;  // radius and border, or the font size
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    std::string content;  // text or icon name
+    MaskPtr fill, outline;
+    uint64_t gen = 0;
+  };
+  std::unordered_map<const Widget*, Entry> map;
+  uint64_t gen = 0;
+  void Clear() { map.clear(); }
+};
+
+// Flattens the active tree under `root`; masks come from `memo` or `cache`. `gameTime` places
+// particles.
+void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo& memo, double gameTime,
+                   DrawList& out);
 
 }  // namespace plat::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/offscreen_display.h"
 
+#include "platform/widget.h"
+
 namespace plat::sdl {
 
 OffscreenDisplay::OffscreenDisplay(int width, int height) { renderer_.SetOwnTarget(width, height); }
@@ -7,6 +9,7 @@ OffscreenDisplay::OffscreenDisplay(int width, int height) { renderer_.SetOwnTarg
 void OffscreenDisplay::Draw(Widget* root) { renderer_.Render(root); }
 
 bool OffscreenDisplay::SaveScreenshot(Widget* root, const std::string& path, std::string* error) {
+  if (root) root->ApplyLayout();
   renderer_.Render(root);
   return WritePng(renderer_.target(), path, error);
 }

@@ -63,7 +63,7 @@ void Renderer::SetTarget(void* pixels, int width, int height, int stride) {
   target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
                                                 height, stride);
   Viewport nv = Viewport::Fit(width, height);
-  if (nv.scale != vp_.scale) cache_.Clear();  // masks are made for one pixel scale
+  if (nv.scale != vp_.scale) cache_.Clear(), memo_.Clear();  // masks are made for one pixel scale
   vp_ = nv;
   full_ = true;
 }
@@ -72,7 +72,7 @@ void Renderer::SetOwnTarget(int width, int height) {
   ReleaseTarget();
   target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   Viewport nv = Viewport::Fit(width, height);
-  if (nv.scale != vp_.scale) cache_.Clear();
+  if (nv.scale != vp_.scale) cache_.Clear(), memo_.Clear();
   vp_ = nv;
   full_ = true;
 }
@@ -84,11 +84,10 @@ const std::vector<IRect>& Renderer::Render(Widget* root) {
   stats_.paintedOps = 0;
   stats_.paintedPixels = 0;
   if (!target_ || cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS) return damage_;
-  if (root) root->ApplyLayout();
   if (!NeedsRender()) return damage_;
   revision_ = Widget::Revision();
   std::swap(prev_, cur_);
-  BuildDrawList(root, vp_, cache_, Scheduler::Get().GameTime(), cur_);
+  BuildDrawList(root, vp_, cache_, memo_, Scheduler::Get().GameTime(), cur_);
   stats_.ops = cur_.ops.size();
   if (full_) {
     damage_.push_back({0, 0, vp_.targetW, vp_.targetH});

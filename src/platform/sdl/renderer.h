@@ -37,7 +37,8 @@ class Renderer {
   void Invalidate() { full_ = true; }
   // Whether Render would have anything to compare (tree changed, particles, invalidated).
   bool NeedsRender() const;
-  // Repaints what changed; returns the rectangles painted (empty when nothing changed).
+  // Repaints what changed; returns the rectangles painted (empty when nothing changed). The
+  // tree's layout is expected to be applied (the frame loop does it at the end of a frame).
   const std::vector<IRect>& Render(Widget* root);
 
   struct Stats {
@@ -60,6 +61,7 @@ class Renderer {
   cairo_surface_t* target_ = nullptr;
   Viewport vp_;
   MaskCache cache_;
+  DrawMemo memo_;
   DrawList prev_, cur_;
   std::vector<IRect> damage_;
   std::vector<int> prevIndex_;

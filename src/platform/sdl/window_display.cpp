@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/offscreen_display.h"
+#include "platform/widget.h"
 
 namespace plat::sdl {
 
@@ -204,6 +205,7 @@ void WindowDisplay::Draw(Widget* root) {
 }
 
 bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::string* error) {
+  if (root) root->ApplyLayout();
   Draw(root);
   return WritePng(renderer_.target(), path, error);
 }
