@@ -47,7 +47,7 @@ TEST_F(BoardMistakes, TheThirdMistakeWithTheLimitOnEndsTheGame) {
     EXPECT_EQ(plat::PrefsStore::Get().GetString("CurrentGameFail0", ""), "1");
     EXPECT_EQ(GameManager::DayWinGame.Get(), 0);
     EXPECT_FALSE(plat::PrefsStore::Get().HasKey("CurrentGameWin0"));
-    EXPECT_EQ(GameManager::DayTimeGame.Get(), 42.0f);  // a lost game is a finished game
+    EXPECT_FALSE(plat::PrefsStore::Get().HasKey("DayTimeGame" + DayStamp()));  // a win counter
     ExtentionMethods::Deactivate(root->Find(c.window));
   }
 }

@@ -160,7 +160,7 @@ void SudokuManager::LoadNewGame(bool showAd) {
   GameManager::DayStartGame += 1;
   int phase = GameMaster::PhaseNum();
   if (phase >= 0 && phase <= 3) {
-    level = (GameManager::LastLoadedOf(phase)->Get() + 1) % LevelCountOf(mode);
+    level = NextLevel(GameManager::LastLoadedOf(phase)->Get(), LevelCountOf(mode));
     static const char* const kStartEvents[] = {ev::GameEasyStart, ev::GameMediumStart, ev::GameHardStart,
                                                ev::GameExpertStart};
     Analytics::Send(ev::GameTotalStart);
@@ -236,6 +236,7 @@ void SudokuManager::LoadGame(int mode, int level) {
 
 void SudokuManager::LoadGame(const DataGame& game, int index) {
   if (blocks.empty()) return;
+  StopCelebration();
   winBooked_ = false;
   size_t n = std::min(game.blocks.size(), blocks.size());
   for (size_t k = 0; k < n; ++k) {

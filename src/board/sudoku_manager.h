@@ -9,6 +9,7 @@
 // pointers, null = absent and skipped) and binds the buttons to the public operations.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,9 @@ class SudokuManager : public plat::Component {
   plat::Routine TempStartRoutine();
   plat::Routine NewBoardAnimation();
   void CheckWin();
+  // A new board ends the celebration of the previous one (the player left the win window
+  // early, e.g. with the back key): its routines stop and its advertisement answer is ignored.
+  void StopCelebration();
   void RemoveNoteAround(Block* cell, int digit, State& step);
   int LevelCountOf(int mode) const;
   void ShowWrongText(int count);
@@ -162,6 +166,7 @@ class SudokuManager : public plat::Component {
   void ReplaceUnreadableSave(const std::string& why);
 
   bool winBooked_ = false;
+  uint64_t boardSerial_ = 0;  // counts applied boards
 };
 
 // Makes a cell template clonable: every clone gets its own Block whose widget fields point at

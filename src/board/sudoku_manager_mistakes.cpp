@@ -38,11 +38,10 @@ void SudokuManager::showWrongDialog() {
     ExtentionMethods::Activate(failPlane_noVideo);
   }
   Analytics::Send(ev::GameFail);
-  // A lost game counts as a failure of the day and of the level, never as a win; its time
-  // still goes to the seconds played in today's finished games.
+  // A lost game counts as a failure of the day and of the level; the win counters (including
+  // the seconds of today's won games) are left alone.
   GameManager::DayFailGame += 1;
   GameManager::CurrentGameFail += "1";
-  GameManager::DayTimeGame += PlayedTime();
 }
 
 void SudokuManager::AddChance() {

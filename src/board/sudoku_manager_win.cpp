@@ -35,6 +35,14 @@ void SudokuManager::CheckWin() {
   GameManager::DayTimeGame += PlayedTime();
 }
 
+void SudokuManager::StopCelebration() {
+  ++boardSerial_;
+  auto& sched = plat::Scheduler::Get();
+  sched.StopRoutine(this, "ShowGameOverPopup");
+  sched.StopRoutine(this, "WinGameCallback");
+  if (particle) particle->StopParticles();
+}
+
 void SudokuManager::PassLevel() {
   if (const IntProp* pass = GameManager::PassOf(GameManager::GameMode)) *pass += 1;
 }
@@ -53,9 +61,10 @@ plat::Routine SudokuManager::ShowGameOverPopup() {
   co_await plat::WaitSeconds{2.0f};
   if (particle) particle->StopParticles();
   auto alive = life();
+  uint64_t board = boardSerial_;
   AdSdk::Instance->showFullAdsGameover(
-      [this, alive](bool b) {
-        if (alive.expired()) return;
+      [this, alive, board](bool b) {
+        if (alive.expired() || board != boardSerial_) return;
         HasShowWinAd = b;
         plat::Scheduler::Get().StartRoutine(this, WinGameCallback(), "WinGameCallback");
       },
