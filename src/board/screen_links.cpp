@@ -59,6 +59,13 @@ void UpdateDailyWrong() {
   FORWARD(UpdateDailyWrong());
 }
 
+bool PauseWindowShown() {
+#if SUDOKU_HAS_MAIN_MENU
+  if (MainMenu::intance && MainMenu::intance->pausePanel) return MainMenu::intance->pausePanel->activeSelf();
+#endif
+  return false;
+}
+
 void QuitThis() {
 #if SUDOKU_HAS_MAIN_MENU
   if (MainMenu::intance) {

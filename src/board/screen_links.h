@@ -22,6 +22,9 @@ void QuitThis();
 // Clear the pause, close the pause window, repaint (MainMenu.ResumeGame).
 void ResumeGame();
 
+// True while the pause window is up (the player paused during the new-board animation).
+bool PauseWindowShown();
+
 // The daily calendar after a daily win. Not built yet: these do nothing until the calendar
 // exists (Calendar.RefreshCalendar, RefreshTimeButtonContent, PlateUpdate).
 void CalendarRefresh();

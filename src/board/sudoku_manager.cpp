@@ -276,7 +276,8 @@ plat::Routine SudokuManager::NewBoardAnimation() {
     for (int c = 0; c < 9; ++c) FlashBlock(r * 9 + c);
     co_await plat::WaitSeconds{0.05f};
   }
-  GameManager::IsGamePause = false;
+  // A player who paused meanwhile stays paused behind the pause window.
+  if (!screen::PauseWindowShown()) GameManager::IsGamePause = false;
 }
 
 void SudokuManager::FlashBlock(int k) {
