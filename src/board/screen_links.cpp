@@ -1,5 +1,9 @@
 #include "board/screen_links.h"
 
+#include <algorithm>
+
+#include "screens/stack_manager.h"
+
 #include "board/sudoku_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
@@ -60,10 +64,10 @@ void UpdateDailyWrong() {
 }
 
 bool PauseWindowShown() {
-#if SUDOKU_HAS_MAIN_MENU
-  if (MainMenu::intance && MainMenu::intance->pausePanel) return MainMenu::intance->pausePanel->activeSelf();
-#endif
-  return false;
+  // A window being hidden stays visible a moment but is already out of the registry.
+  auto* stack = StackManager::Instance;
+  return stack && std::find(stack->screenStack.begin(), stack->screenStack.end(), "pausePanel") !=
+                      stack->screenStack.end();
 }
 
 void QuitThis() {
