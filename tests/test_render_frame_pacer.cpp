@@ -30,8 +30,9 @@ TEST(FramePacer, WaitsAfterAFrame) {
   }
 }
 
-TEST(FramePacer, KeepsTheDisplayRateBrieflyAfterInput) {
+TEST(FramePacer, KeepsTheDisplayRateBrieflyAfterInputAndAtTheStart) {
   app::FramePacer pacer(kRate);
+  EXPECT_NEAR(pacer.WaitAfterFrame(0.1, 0.101, false, false, 5), kRate - 0.001, 1e-9) << "just started";
   pacer.WaitAfterFrame(1.0, 1.001, false, true, 5);
   EXPECT_NEAR(pacer.WaitAfterFrame(1.4, 1.401, false, false, 5), kRate - 0.001, 1e-9);
   EXPECT_NEAR(pacer.WaitAfterFrame(1.6, 1.601, false, false, 5), 0.499, 1e-9);

@@ -16,13 +16,14 @@ class FramePacer {
   static constexpr double kAfterInput = 0.5;  // display rate this long after the last input
 
   explicit FramePacer(double frameInterval) : interval_(frameInterval) {}
-  // After a frame that started at `frameStart` (seconds, any monotonic clock), at time `now`:
-  // how long to wait for OS events before the next frame.
+  // After a frame that started at `frameStart` (seconds since the loop began), at time `now`:
+  // how long to wait for OS events before the next frame. The start counts as input, so the
+  // first board comes up at the display rate.
   double WaitAfterFrame(double frameStart, double now, bool animating, bool input, double untilNextDue);
 
  private:
   double interval_;
-  double lastInput_ = -1e9;
+  double lastInput_ = 0;
 };
 
 }  // namespace app
