@@ -145,7 +145,9 @@ bool WindowDisplay::PumpEvents() {
   auto& input = Input::Get();
   SDL_Event e;
   bool open = true;
-  while (SDL_PollEvent(&e)) {
+  // One pump reads the X connection; then the queue is drained without reading it again.
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     float x, y;
     switch (e.type) {
       case SDL_QUIT:
