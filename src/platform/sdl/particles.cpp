@@ -43,17 +43,20 @@ bool ParticleAt(const ParticleEffect& fx, double now, long index, Particle& out)
   if (age < 0 || age >= fx.lifetime) return false;
   uint32_t seed = static_cast<uint32_t>(index * 2654435761u) ^ static_cast<uint32_t>(fx.startTime * 1000);
   float a = Hash01(seed), b = Hash01(seed + 1), c = Hash01(seed + 2), d = Hash01(seed + 3);
-  // Mostly upwards, spread over a wide fan.
-  float angle = static_cast<float>(-3.14159265 / 2 + (a - 0.5f) * 2.4f);
-  float speed = fx.speed * (0.45f + 0.55f * b);
+  // The opening burst flies every way; the stream after it goes up in a wide fan.
+  float spread = index < 0 ? 6.2832f : 2.4f;
+  float angle = static_cast<float>(-3.14159265 / 2 + (a - 0.5f) * spread);
+  float speed = fx.speed * (0.35f + 0.65f * b) * (index < 0 ? 1.3f : 1.0f);
   float vx = std::cos(angle) * speed, vy = std::sin(angle) * speed;
   out.x = vx * age;
   out.y = vy * age + 0.5f * kGravity * age * age;
   float life = age / fx.lifetime;
   out.size = (10 + 10 * c) * (1 - 0.4f * life);
-  out.color = Color{fx.colorA.r + (fx.colorB.r - fx.colorA.r) * d, fx.colorA.g + (fx.colorB.g - fx.colorA.g) * d,
-                    fx.colorA.b + (fx.colorB.b - fx.colorA.b) * d,
-                    (fx.colorA.a + (fx.colorB.a - fx.colorA.a) * d) * (1 - life * life)};
+  // One of the two colours (a blend of two hues turns grey), a little lighter or darker.
+  const Color& base = d < 0.5f ? fx.colorA : fx.colorB;
+  float shade = 0.85f + 0.3f * Hash01(seed + 4);
+  out.color = Color{std::min(1.0f, base.r * shade), std::min(1.0f, base.g * shade), std::min(1.0f, base.b * shade),
+                    base.a * (1 - life * life)};
   out.round = (seed >> 3) & 1;
   return true;
 }
