@@ -121,6 +121,20 @@ TEST_F(Deferred, OneFrameWaitEndsOnTheNextFrame) {
   EXPECT_EQ(c->resumedOnFrame, 2);
 }
 
+// A heartbeat requested every frame does not keep an idle window awake, yet still runs.
+TEST_F(Deferred, LazyCallsRunWithoutWakingTheLoop) {
+  int saves = 0;
+  auto* a = Owner("A");
+  a->RegisterInvokable("SaveTime", [&] { ++saves; });
+  auto& s = plat::Scheduler::Get();
+  s.InvokeByName(a, "SaveTime", 0.1f, plat::Scheduler::Wake::Lazy);
+  EXPECT_GT(s.RealSecondsUntilNextDue(), 1000);
+  s.InvokeByName(a, "SaveTime", 0.1f);
+  EXPECT_NEAR(s.RealSecondsUntilNextDue(), 0.1, 1e-6);
+  Frames(7);
+  EXPECT_EQ(saves, 2);
+}
+
 TEST_F(Deferred, ThousandsOfPendingCallsByName) {
   int saves = 0;
   auto* a = Owner("A");

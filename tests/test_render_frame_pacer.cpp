@@ -19,7 +19,7 @@ TEST(FramePacer, WaitsAfterAFrame) {
       {"a tween runs: next frame at the display rate", 10.0, 10.004, true, false, 5, kRate - 0.004},
       {"a frame that overran its slot: at once", 10.0, 10.03, true, false, 5, 0},
       {"input: display rate", 10.0, 10.002, false, true, 5, kRate - 0.002},
-      {"idle, nothing due soon: a couple of frames a second", 10.0, 10.001, false, false, 5, 0.499},
+      {"idle, nothing due soon: one frame a second", 10.0, 10.001, false, false, 5, 0.999},
       {"idle, the clock is due in 0.3 s", 10.0, 10.001, false, false, 0.3, 0.3},
       {"idle, calls are due at once: still a quarter second apart", 10.0, 10.001, false, false, 0, 0.249},
   };
@@ -35,7 +35,7 @@ TEST(FramePacer, KeepsTheDisplayRateBrieflyAfterInputAndAtTheStart) {
   EXPECT_NEAR(pacer.WaitAfterFrame(0.1, 0.101, false, false, 5), kRate - 0.001, 1e-9) << "just started";
   pacer.WaitAfterFrame(1.0, 1.001, false, true, 5);
   EXPECT_NEAR(pacer.WaitAfterFrame(1.4, 1.401, false, false, 5), kRate - 0.001, 1e-9);
-  EXPECT_NEAR(pacer.WaitAfterFrame(1.6, 1.601, false, false, 5), 0.499, 1e-9);
+  EXPECT_NEAR(pacer.WaitAfterFrame(1.6, 1.601, false, false, 5), 0.999, 1e-9);
 }
 
 }  // namespace

@@ -203,6 +203,9 @@ int RunGame(const Options& options) {
   plat::Scheduler::Get().Reset();
   gOverlay = nullptr;
   devHost.SetOverlay(nullptr);
+  shell.SetScreenParent(nullptr);
+  shell.SetPersistentParent(nullptr);
+  shell.SetScreenLoader(nullptr);
   tree.root.reset();
   plat::Widget::FlushGraveyard();
   plat::SetCurrentHost(nullptr);

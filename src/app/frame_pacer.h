@@ -3,7 +3,7 @@
 // When the next frame of the window runs. While something moves (tweens, routines waiting a
 // frame, particles, a frame that changed the widget tree), while the finger is down, shortly
 // after input, or while a script drives the game, frames come at the display rate. Otherwise the game is idle: the next frame runs
-// when the next delayed call or routine is due, but idle frames stay at least kIdleMinGap
+// when the next delayed call or routine that may wake it is due, but idle frames stay at least kIdleMinGap
 // apart (the game schedules calls from every frame, which would otherwise echo a burst of
 // frames forever) and at most kIdleMaxGap apart (per-frame work keeps running).
 
@@ -12,7 +12,7 @@ namespace app {
 class FramePacer {
  public:
   static constexpr double kIdleMinGap = 0.25;
-  static constexpr double kIdleMaxGap = 0.5;
+  static constexpr double kIdleMaxGap = 1.0;
   static constexpr double kAfterInput = 0.5;  // display rate this long after the last input
 
   explicit FramePacer(double frameInterval) : interval_(frameInterval) {}

@@ -42,7 +42,7 @@ plat::Routine SudokuManager::StartRoutine() {
   co_await plat::WaitSeconds{0.1f};
 }
 
-void SudokuManager::Update() { plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f); }
+void SudokuManager::Update() { plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f, plat::Scheduler::Wake::Lazy); }
 
 void SudokuManager::LateUpdate() {
   if (!rt) return;

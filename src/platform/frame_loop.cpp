@@ -21,6 +21,7 @@ int FrameLoop::AddEndOfFrameHook(std::function<void()> fn) {
 
 void FrameLoop::Collect(Widget* w) {
   if (!w->activeSelf() || w->destroyed()) return;
+  if (w->particles()) particleWidgets_.push_back(w);
   for (auto& c : w->components())
     if (c->enabled()) comps_.push_back(c.get());
   for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i));
@@ -33,8 +34,13 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   sched.BeginFrame(dtGame, dtReal);
   if (root_) Input::Get().Dispatch(root_);
 
-  comps_.clear();
-  if (root_) Collect(root_);
+  if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_) {
+    comps_.clear();
+    particleWidgets_.clear();
+    if (root_) Collect(root_);
+    collectedRoot_ = root_;
+    collectedAt_ = Widget::StructureRevision();
+  }
   auto alive = [](Component* c) { return c->widget() && !c->widget()->destroyed() && c->enabled() &&
                                          c->widget()->activeInHierarchy(); };
   for (size_t i = 0; i < comps_.size(); ++i) {
@@ -50,29 +56,26 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   Tweener::Get().Update(static_cast<float>(dtGame));
   for (size_t i = 0; i < comps_.size(); ++i)
     if (alive(comps_[i]) && comps_[i]->started_) comps_[i]->LateUpdate();
-  if (root_) root_->ApplyLayout();
+  if (root_ && Widget::Revision() != layoutAt_) {
+    root_->ApplyLayout();
+    layoutAt_ = Widget::Revision();
+  }
   PrefsStore::Get().Commit();
   for (auto& h : hooks_) h();
   Input::Get().EndFrame();
-  comps_.clear();
   Widget::FlushGraveyard();
 }
 
-namespace {
-bool AnyParticles(const Widget* w) {
-  if (!w->activeSelf()) return false;
-  if (auto* p = w->particles();
-      p && (p->playing || (p->stopTime > 0 && Scheduler::Get().GameTime() - p->stopTime < p->lifetime)))
-    return true;
-  for (int i = 0; i < w->childCount(); ++i)
-    if (AnyParticles(w->child(i))) return true;
-  return false;
-}
-}  // namespace
-
 bool FrameLoop::Busy() const {
   if (Tweener::Get().Active() || Scheduler::Get().HasFrameWaiters()) return true;
-  return root_ && AnyParticles(root_);
+  if (!root_) return false;
+  // The tree changed after the list was gathered: its particles are not known yet.
+  if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_) return true;
+  for (const Widget* w : particleWidgets_) {
+    auto* p = w->particles();
+    if (p->playing || (p->stopTime > 0 && Scheduler::Get().GameTime() - p->stopTime < p->lifetime)) return true;
+  }
+  return false;
 }
 
 }  // namespace plat

@@ -30,7 +30,13 @@ class FrameLoop {
  private:
   void Collect(Widget* w);
   Widget* root_ = nullptr;
+  // The active components and particle effects of the tree, gathered again only when the
+  // tree's structure changed (most frames change nothing but a label or a colour).
   std::vector<Component*> comps_;
+  std::vector<const Widget*> particleWidgets_;
+  const Widget* collectedRoot_ = nullptr;
+  uint64_t collectedAt_ = 0;
+  uint64_t layoutAt_ = 0;
   std::vector<std::function<void()>> hooks_;
   uint64_t frames_ = 0;
 };

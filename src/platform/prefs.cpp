@@ -50,7 +50,7 @@ std::string Timestamp() {
 }  // namespace
 
 bool PrefsStore::LoadAll(std::string* error) {
-  if (!Exec("PRAGMA journal_mode=WAL;") ||
+  if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") ||
       !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);")) {
     if (error) *error = sqlite3_errmsg(db_);
     return false;

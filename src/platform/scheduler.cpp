@@ -43,14 +43,16 @@ void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn,
   Push(realTime ? realQueue_ : gameQueue_, now + std::max(0.0f, seconds), std::move(fn), owner, 0, 0);
 }
 
-void Scheduler::InvokeByName(Component* owner, const std::string& name, float seconds) {
+void Scheduler::InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake) {
   if (!owner) return;
   uint64_t mySeq = seq_ + 1;
-  Delay(owner, seconds, [this, owner, name, mySeq] {
+  auto call = [this, owner, name, mySeq] {
     for (auto& c : cancelledInvokes_)
       if (c.owner == owner && c.name == name && mySeq <= c.upToSeq) return;
     if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
-  });
+  };
+  Push(wake == Wake::Loop ? gameQueue_ : lazyQueue_, gameTime_ + std::max(0.0f, seconds), std::move(call), owner, 0,
+       0);
 }
 
 void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
@@ -180,9 +182,11 @@ void Scheduler::RunDue() {
       Resume(w.id, w.token);
   }
   RunQueue(gameQueue_, gameTime_);
+  RunQueue(lazyQueue_, gameTime_);
   RunQueue(realQueue_, realTime_);
   // Cancellations only matter while something is still pending.
-  if (!cancelledInvokes_.empty() && gameQueue_.empty() && realQueue_.empty()) cancelledInvokes_.clear();
+  if (!cancelledInvokes_.empty() && gameQueue_.empty() && lazyQueue_.empty() && realQueue_.empty())
+    cancelledInvokes_.clear();
 }
 
 double Scheduler::RealSecondsUntilNextDue() const {
@@ -195,6 +199,7 @@ double Scheduler::RealSecondsUntilNextDue() const {
 
 void Scheduler::Reset() {
   gameQueue_ = Queue();
+  lazyQueue_ = Queue();
   realQueue_ = Queue();
   for (auto& [id, st] : routines_)
     if (st.h) st.h.destroy();

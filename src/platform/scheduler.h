@@ -83,8 +83,12 @@ class Scheduler {
 
   // One-shot call after `seconds` of game time (or real time), owned by `owner` (may be null).
   void Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime = false);
+  // Whether a pending call may wake an idle window loop. A call that its owner requests anew
+  // on every frame (a heartbeat) need not: it runs on the first frame after it is due, and an
+  // idle loop does not spin for it.
+  enum class Wake { Loop, Lazy };
   // Calls the owner's operation registered under `name` (Component::RegisterInvokable).
-  void InvokeByName(Component* owner, const std::string& name, float seconds);
+  void InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake = Wake::Loop);
   void CancelInvoke(Component* owner, const std::string& name);
 
   // Starts a routine; it runs at once up to its first wait. A name lets it be stopped by name.
@@ -106,7 +110,7 @@ class Scheduler {
   uint64_t Frame() const { return frame_; }
   // Seconds of real time until the next delayed work is due (a large value when none).
   double RealSecondsUntilNextDue() const;
-  size_t PendingCount() const { return gameQueue_.size() + realQueue_.size(); }
+  size_t PendingCount() const { return gameQueue_.size() + lazyQueue_.size() + realQueue_.size(); }
   bool HasFrameWaiters() const { return !nextFrame_.empty(); }
 
   // Drops every pending call and routine (tests, screen reloads).
@@ -148,6 +152,7 @@ class Scheduler {
   void RunQueue(Queue& q, double now);
 
   Queue gameQueue_, realQueue_;
+  Queue lazyQueue_;  // game-time calls that do not wake an idle loop
   std::unordered_map<RoutineId, RoutineState> routines_;
   struct FrameWaiter {
     RoutineId id;

@@ -46,6 +46,7 @@ bool Component::InvokeByName(std::string_view name) {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  Widget::StructureChanged();
   if (widget_ && widget_->activeInHierarchy()) {
     if (on)
       OnEnable();
@@ -117,7 +118,7 @@ void Widget::SetSiblingIndex(int index) {
   auto node = std::move(v[cur]);
   v.erase(v.begin() + cur);
   v.insert(v.begin() + index, std::move(node));
-  Changed();
+  StructureChanged();
 }
 
 void Widget::SetAsLastSibling() {
@@ -131,7 +132,7 @@ Widget* Widget::AddChild(std::unique_ptr<Widget> child) {
   children_.push_back(std::move(child));
   bool nowActive = raw->activeInHierarchy();
   if (wasActive != nowActive) raw->NotifyActivation(nowActive);
-  Changed();
+  StructureChanged();
   return raw;
 }
 
@@ -148,7 +149,7 @@ void Widget::SetParent(Widget* newParent) {
   newParent->children_.push_back(std::move(self));
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) NotifyActivation(nowActive);
-  Changed();
+  StructureChanged();
 }
 
 Widget* Widget::Find(std::string_view path) const {
@@ -296,6 +297,7 @@ void Widget::NotifyDestroy() {
   }
   Tweener::Get().Kill(this, false);
   destroyed_ = true;
+  StructureChanged();
 }
 
 void Widget::Destroy() {
@@ -349,7 +351,7 @@ void Widget::SetActive(bool on) {
   if (active_ == on) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   active_ = on;
-  Changed();
+  StructureChanged();
   if (parentActive && !destroyed_) NotifyActivation(on);
 }
 
@@ -510,7 +512,10 @@ void Widget::SetGridCellSize(Vec2 cell) {
 }
 
 ParticleEffect& Widget::AddParticles() {
-  if (!particles_) particles_ = std::make_unique<ParticleEffect>();
+  if (!particles_) {
+    particles_ = std::make_unique<ParticleEffect>();
+    StructureChanged();
+  }
   return *particles_;
 }
 
@@ -534,6 +539,7 @@ void Widget::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->widget_ = this;
   components_.push_back(std::move(c));
+  StructureChanged();
   raw->Awake();
   if (activeInHierarchy() && raw->enabled_) raw->OnEnable();
 }

@@ -283,6 +283,13 @@ class Widget {
   // A changed widget bumps the tree's revision; the renderer redraws only after changes.
   static uint64_t Revision() { return revision_; }
   static void Touch() { ++revision_; }
+  // Bumped when nodes are added, moved, reordered, (de)activated or destroyed, or components
+  // attached or (dis)abled: what the frame loop's list of components to update depends on.
+  static uint64_t StructureRevision() { return structure_; }
+  static void StructureChanged() {
+    ++structure_;
+    ++revision_;
+  }
   // Nodes detached by Destroy are freed here (called at the end of a frame).
   static void FlushGraveyard();
 
@@ -316,6 +323,7 @@ class Widget {
   CloneFn cloneHook_;
 
   static inline uint64_t revision_ = 1;
+  static inline uint64_t structure_ = 1;
 };
 
 // Convenience builders used by the screen design.

@@ -29,7 +29,7 @@ void GameMaster::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void GameMaster::Update() { plat::Scheduler::Get().InvokeByName(this, "SaveTime", 10.0f); }
+void GameMaster::Update() { plat::Scheduler::Get().InvokeByName(this, "SaveTime", 10.0f, plat::Scheduler::Wake::Lazy); }
 
 void GameMaster::SaveTime() {
   double secs = plat::Clock::Get().NowUtcSeconds();
