@@ -185,14 +185,12 @@ int RunGame(const Options& options) {
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    uint64_t revision = plat::Widget::Revision();
     loop.RunFrame(dt, dt);
     display->Draw(tree.root.get());
     // Frames at the display rate only while something moves (a tween, a frame-stepped
-    // animation: any frame that changed the tree) or input arrives.
+    // animation, particles, a component that asked for it) or input arrives.
     auto& input = plat::Input::Get();
-    bool animating = loop.Busy() || plat::Widget::Revision() != revision || input.PointerHeld() ||
-                     !options.script.empty();
+    bool animating = loop.Busy() || input.PointerHeld() || !options.script.empty();
     double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count();
     double start = std::chrono::duration<double>(now - epoch).count();
     display->WaitForEvents(pacer.WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),

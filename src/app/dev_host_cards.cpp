@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/geometry.h"
+#include "platform/frame_loop.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
 
@@ -31,6 +32,7 @@ class CardCountdown : public plat::Component {
       bar_->SetSize(w, bar_->size().y);
       bar_->SetLocalPosition((w - bar_->parent()->size().x) / 2, 0);
     }
+    if (left > 0) plat::FrameLoop::Get().RequestAnimationFrame();  // the bar moves smoothly
     if (left > 0 || fired_ || (actions_.held && actions_.held())) return;
     fired_ = true;
     if (actions_.onTimeUp) actions_.onTimeUp();

@@ -1,7 +1,7 @@
 #pragma once
 
 // When the next frame of the window runs. While something moves (tweens, routines waiting a
-// frame, particles, a frame that changed the widget tree), while the finger is down, shortly
+// frame, particles, components that asked for it), while the finger is down, shortly
 // after input, or while a script drives the game, frames come at the display rate. Otherwise the game is idle: the next frame runs
 // when the next delayed call or routine that may wake it is due, but idle frames stay at least kIdleMinGap
 // apart (the game schedules calls from every frame, which would otherwise echo a burst of

@@ -29,6 +29,7 @@ void FrameLoop::Collect(Widget* w) {
 
 void FrameLoop::RunFrame(double dtGame, double dtReal) {
   ++frames_;
+  animationRequested_ = false;
   Clock::Get().Advance(dtReal);
   auto& sched = Scheduler::Get();
   sched.BeginFrame(dtGame, dtReal);
@@ -67,6 +68,7 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
 }
 
 bool FrameLoop::Busy() const {
+  if (animationRequested_) return true;
   if (Tweener::Get().Active() || Scheduler::Get().HasFrameWaiters()) return true;
   if (!root_) return false;
   // The tree changed after the list was gathered: its particles are not known yet.

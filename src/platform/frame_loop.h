@@ -25,6 +25,9 @@ class FrameLoop {
   // True when something animates (tweens, routines waiting a frame, particles): the window
   // then keeps drawing at the display rate.
   bool Busy() const;
+  // A component that moves something itself every frame (a progress bar following the clock)
+  // asks for the display rate during this frame.
+  void RequestAnimationFrame() { animationRequested_ = true; }
   uint64_t frames() const { return frames_; }
 
  private:
@@ -37,6 +40,7 @@ class FrameLoop {
   const Widget* collectedRoot_ = nullptr;
   uint64_t collectedAt_ = 0;
   uint64_t layoutAt_ = 0;
+  bool animationRequested_ = false;
   std::vector<std::function<void()>> hooks_;
   uint64_t frames_ = 0;
 };
