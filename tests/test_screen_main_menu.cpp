@@ -107,6 +107,10 @@ TEST_F(ScreenTest, FirstStartOpensTheGuideOnlyWhenItExists) {
   guide->SetActive(false);
   menu->Start();
   EXPECT_FALSE(guide->activeSelf());
+  // However often it starts, a screen that is gone no longer answers the loss of focus.
+  Find("GameScreen")->Destroy();
+  plat::AppShell::Get().NotifyPause(true);
+  EXPECT_FALSE(Sent("经典模式_点击暂停"));
 }
 
 TEST_F(ScreenTest, HoursSinceTheHeartbeat) {
@@ -160,6 +164,21 @@ TEST_F(ScreenTest, PauseWindowFillsItsLabelsEachTimeItIsShown) {
   Seconds(0.6);
   EXPECT_FALSE(stack->pausePanel->activeSelf());
   EXPECT_FALSE(board->blocks[0]->upperBg->activeSelf());
+}
+
+TEST_F(ScreenTest, APauseWindowShownAgainWhileClosingFillsAnew) {
+  Open();
+  auto* pause = stack->pausePanel->GetComponent<PausePanel>();
+  menu->PauseGame();
+  menu->ResumeGame();  // the window fades out for a moment
+  Seconds(0.1);
+  GameManager::EasyWrongNumber = 2;
+  GameManager::EasyTime = 90;
+  menu->PauseGame();  // shown again before it went off
+  Seconds(1);
+  EXPECT_TRUE(stack->pausePanel->activeSelf());
+  EXPECT_EQ(pause->wrongText->text(), "2/3");
+  EXPECT_EQ(pause->timeLabel->text(), GameManager::GetTimeString(90));
 }
 
 TEST_F(ScreenTest, LosingFocusPausesLikeThePauseButton) {

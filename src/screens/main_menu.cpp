@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/tweener.h"
+#include "screens/pause_panel.h"
 #include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
@@ -38,6 +39,13 @@ void RepaintBoard() {
 void Run(const std::function<void()>& f) {
   if (f) f();
 }
+// Shown again while its close is still playing, the pause window never went off and so is not
+// enabled anew: it fills its labels all the same.
+void ShowPauseWindow(plat::Widget* window) {
+  bool stillOn = window && window->activeSelf();
+  ExtentionMethods::Activate(window);
+  if (auto* panel = stillOn ? window->GetComponent<PausePanel>() : nullptr) panel->Fill();
+}
 
 }  // namespace
 
@@ -64,10 +72,12 @@ void MainMenu::Start() {
   Temp();
   if (SudokuManager::intance) SudokuManager::intance->TempStart();
 
-  // Losing focus or going to the background pauses like the pause button.
-  focusListener_ = plat::AppShell::Get().AddPauseListener([this](bool paused) {
-    if (paused && !GameManager::IsGamePause) PauseGame();
-  });
+  // Losing focus or going to the background pauses like the pause button. One listener per
+  // screen, however often it starts: OnDestroy removes only this one.
+  if (!focusListener_)
+    focusListener_ = plat::AppShell::Get().AddPauseListener([this](bool paused) {
+      if (paused && !GameManager::IsGamePause) PauseGame();
+    });
 }
 
 // ---------------- mode display ----------------
@@ -162,7 +172,7 @@ void MainMenu::PauseGame() {
   AdSdk::Instance->showFullAds(
       [] {
         GameManager::IsGamePause = true;
-        if (Stack()) ExtentionMethods::Activate(Stack()->pausePanel);
+        if (Stack()) ShowPauseWindow(Stack()->pausePanel);
         RepaintBoard();
       },
       GameManager::home_pause);
