@@ -189,6 +189,25 @@ TEST_F(ScreenTest, LosingFocusPausesLikeThePauseButton) {
   EXPECT_EQ(stack->Peek(), "pausePanel");
   plat::AppShell::Get().NotifyPause(false);  // coming back keeps the pause window up
   EXPECT_TRUE(stack->pausePanel->activeSelf());
+
+  // While a new board flashes in the game stands for a moment with no window open: it pauses
+  // all the same and stays paused once the flash is over.
+  menu->ResumeGame();
+  Seconds(1);
+  menu->RestartGame();
+  Frames(3);
+  ASSERT_TRUE(GameManager::IsGamePause.Get());
+  plat::AppShell::Get().NotifyPause(true);
+  Seconds(1);
+  EXPECT_TRUE(stack->pausePanel->activeSelf());
+  EXPECT_TRUE(GameManager::IsGamePause.Get());
+
+  // Behind the game-over window the game is paused already: no pause window over it.
+  menu->ResumeGame();
+  Seconds(1);
+  board->showWrongDialog();
+  plat::AppShell::Get().NotifyPause(true);
+  EXPECT_FALSE(stack->pausePanel->activeSelf());
 }
 
 TEST_F(ScreenTest, ResumingWhenNotPausedLeavesTheNextPauseWindowUp) {

@@ -1,5 +1,6 @@
 #include "screens/main_menu.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -76,7 +77,7 @@ void MainMenu::Start() {
   // screen, however often it starts: OnDestroy removes only this one.
   if (!focusListener_)
     focusListener_ = plat::AppShell::Get().AddPauseListener([this](bool paused) {
-      if (paused && !GameManager::IsGamePause) PauseGame();
+      if (paused && NeedsPauseWindow()) PauseGame();
     });
 }
 
@@ -180,6 +181,18 @@ void MainMenu::PauseGame() {
 }
 
 void MainMenu::QuitThis() { GameManager::IsGamePause = true; }
+
+// A running game needs the pause window, and so does one that stands only for a moment with no
+// window open (a new board flashing in, a restart waiting for its advertisement), which would
+// run on by itself. A game that stands behind a window (pause, game over, win, leave-game
+// question) stays as it is.
+bool MainMenu::NeedsPauseWindow() const {
+  StackManager* stack = Stack();
+  if (!stack) return !GameManager::IsGamePause;
+  const auto& open = stack->screenStack;
+  if (std::find(open.begin(), open.end(), "pausePanel") != open.end()) return false;
+  return !GameManager::IsGamePause || open.empty();
+}
 
 void MainMenu::ResumeGame() {
   GameManager::IsGamePause = false;

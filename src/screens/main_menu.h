@@ -124,6 +124,8 @@ class MainMenu : public plat::Component {
 
  private:
   plat::Routine UpdateTime();
+  // Whether losing focus should open the pause window.
+  bool NeedsPauseWindow() const;
   void OpenGame(int mode, const char* event);
   void StartGame(int mode, bool showAd);
   int focusListener_ = 0;
