@@ -97,19 +97,27 @@ TEST_F(Popup, HideStaysVisibleHalfASecondThenOffAtScaleOne) {
 }
 
 TEST_F(Popup, ShowingAgainDuringTheHideKeepsTheWindowOpen) {
-  Window(Mode::SCALE);
-  ExtentionMethods::Activate(win);
-  Frames(5);
-  ExtentionMethods::Deactivate(win);
-  Frames(10);
-  ExtentionMethods::Activate(win);
-  EXPECT_EQ(anim->CurrentStateName(), "Opened");
-  Frames(60);
-  EXPECT_TRUE(win->activeSelf());
-  EXPECT_EQ(win->localScale(), plat::Vec3::All(1));  // the cut-off "Close" clip left no trace
-  ExtentionMethods::Deactivate(win);  // a later hide still completes
-  Frames(31);
-  EXPECT_FALSE(win->activeSelf());
+  // Shown again while still visible, or after something switched it off during the hide:
+  // either way it opens once more, exactly once, and stays.
+  for (bool switchedOff : {false, true}) {
+    Window(Mode::SCALE);
+    ExtentionMethods::Activate(win);
+    Frames(5);
+    ExtentionMethods::Deactivate(win);
+    Frames(10);
+    if (switchedOff) win->SetActive(false);
+    size_t fired = anim->firedTriggers().size();
+    ExtentionMethods::Activate(win);
+    EXPECT_EQ(anim->CurrentStateName(), "Opened");
+    EXPECT_EQ(anim->firedTriggers().size(), fired + 1) << switchedOff;
+    Frames(60);
+    EXPECT_TRUE(win->activeSelf()) << switchedOff;
+    EXPECT_EQ(win->localScale(), plat::Vec3::All(1));  // the cut-off "Close" clip left no trace
+    ExtentionMethods::Deactivate(win);  // a later hide still completes
+    Frames(31);
+    EXPECT_FALSE(win->activeSelf());
+    win->Destroy();
+  }
 }
 
 TEST_F(Popup, OtherActivationResetsScaleAndOpensWithoutThePop) {

@@ -37,15 +37,16 @@ plat::TriggerAnimator* PopupAnimation::OwnAnimator() const {
 void PopupAnimation::OnEnable() {
   widget()->SetLocalScale(1);
   if (auto* a = OwnAnimator()) a->SetTrigger("Open");
+  openedDuringHide_ = removePending_;
 }
 
 void PopupAnimation::OnWindowAdded() {
-  // Shown again while its hide is still playing: the window never went off, so the hide is
-  // called off and the window opens again as if it had just become active.
+  // Shown again while its hide is still playing: the hide is called off, and a window that
+  // never went off opens again as if it had just become active (one that did already has).
   if (removePending_) {
     plat::Scheduler::Get().CancelInvoke(this, kComplete);
     removePending_ = false;
-    if (widget()->activeInHierarchy()) OnEnable();
+    if (!openedDuringHide_ && widget()->activeInHierarchy()) OnEnable();
   }
   switch (_aniMode) {
     case ANI_MODE::LEFT_2_RIGHT:
@@ -77,6 +78,7 @@ void PopupAnimation::OnWindowRemove() {
       if (auto* a = OwnAnimator()) a->SetTrigger("Close");
       plat::Scheduler::Get().InvokeByName(this, kComplete, kCloseSeconds);
       removePending_ = true;
+      openedDuringHide_ = false;
       break;
     case ANI_MODE::DIRECT:
     default:

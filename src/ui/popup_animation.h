@@ -59,6 +59,7 @@ class PopupAnimation : public plat::Component {
  private:
   plat::TriggerAnimator* OwnAnimator() const;
   bool removePending_ = false;
+  bool openedDuringHide_ = false;  // became active again while its hide was pending
 };
 
 }  // namespace sudoku
