@@ -4,12 +4,6 @@
 
 namespace sudoku {
 
-// Suspends until the next frame. A frame wait begun inside a frame (a button handler, an
-// update) could otherwise be resumed by that same frame's routine pass.
-#define SUDOKU_WAIT_NEXT_FRAME()                                                               \
-  for (uint64_t waitFrom = plat::Scheduler::Get().Frame(); plat::Scheduler::Get().Frame() == waitFrom;) \
-  co_await plat::NextFrame {}
-
 void EsayAnimationTemplateMethod::Play() {
   if (isPlaying || !widget() || !widget()->activeInHierarchy()) return;
   TemplateMethod();
@@ -112,11 +106,13 @@ bool EsayAnimationTemplateMethod::Tail() {
   return PrimitiveOperation_UpDate(t);
 }
 
+// One step per frame: a frame wait begun inside a frame (a button handler, an update) ends on
+// the next frame, so a run lasts the same number of frames wherever Play is called from.
 plat::Routine EsayAnimationTemplateMethod::Drive() {
   bool running = BeginRun();
   for (;;) {
     while (running) {
-      SUDOKU_WAIT_NEXT_FRAME();
+      co_await plat::NextFrame{};
       animationNowTime += playSpeed * kStep;
       bool atEnd = false;
       if (isBack && widget()->activeInHierarchy()) {
@@ -134,13 +130,13 @@ plat::Routine EsayAnimationTemplateMethod::Drive() {
       running = Tail();
     }
     // The end step comes one frame later.
-    SUDOKU_WAIT_NEXT_FRAME();
+    co_await plat::NextFrame{};
     if (isLoop) {
       running = BeginRun();  // a new run: no start actions, no end step
       continue;
     }
     play_end();
-    SUDOKU_WAIT_NEXT_FRAME();
+    co_await plat::NextFrame{};
     co_return;
   }
 }
@@ -150,7 +146,5 @@ void EsayAnimationTemplateMethod::CallAll(const std::vector<std::pair<ListenerId
   for (auto& [id, fn] : copy)
     if (fn) fn();
 }
-
-#undef SUDOKU_WAIT_NEXT_FRAME
 
 }  // namespace sudoku
