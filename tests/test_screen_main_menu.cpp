@@ -95,18 +95,19 @@ TEST_F(ScreenTest, MenuAndBackOperationsThatDoNothing) {
   EXPECT_EQ(GameManager::TempScence.Get(), 3);
 }
 
-TEST_F(ScreenTest, FirstStartOpensTheGuideOnlyWhenItExists) {
-  Open();  // no guide window yet: the flag waits for one
-  EXPECT_TRUE(GameManager::IsFirstOpen.Get());
+TEST_F(ScreenTest, OnlyTheFirstStartOpensTheGuide) {
+  Open();  // the first start clears the flag, also without a guide window to show
+  EXPECT_FALSE(GameManager::IsFirstOpen.Get());
   plat::Widget* guide = root->CreateChild("NewbieGuidePanel");
   guide->SetActive(false);
   stack->NewbieGuidePanel = guide;
   menu->Start();
+  EXPECT_FALSE(guide->activeSelf());
+  GameManager::IsFirstOpen = true;
+  menu->Start();
   EXPECT_FALSE(GameManager::IsFirstOpen.Get());
   EXPECT_TRUE(guide->activeSelf());
-  guide->SetActive(false);
-  menu->Start();
-  EXPECT_FALSE(guide->activeSelf());
+  EXPECT_EQ(stack->Peek(), "NewbieGuidePanel");
   // However often it starts, a screen that is gone no longer answers the loss of focus.
   Find("GameScreen")->Destroy();
   plat::AppShell::Get().NotifyPause(true);

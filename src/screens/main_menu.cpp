@@ -60,10 +60,10 @@ void MainMenu::OnDestroy() {
 }
 
 void MainMenu::Start() {
-  // The first start shows the guide; the flag stays set until a guide window exists to show.
-  if (GameManager::IsFirstOpen && Stack() && Stack()->NewbieGuidePanel) {
+  // The very first start shows the guide (a build without a guide window shows nothing).
+  if (GameManager::IsFirstOpen) {
     GameManager::IsFirstOpen = false;
-    ExtentionMethods::Activate(Stack()->NewbieGuidePanel);
+    if (Stack()) ExtentionMethods::Activate(Stack()->NewbieGuidePanel);
   }
   if (links.StatisticsOf) tempStatis = links.StatisticsOf(statisPanel);
   (void)AdSdk::Instance->isVideoReady();
