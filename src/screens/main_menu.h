@@ -7,7 +7,9 @@
 //
 // The screen design creates the object and sets the widget fields below (null = absent and
 // skipped); it also installs the calls into screens that live elsewhere (calendar, start panel,
-// statistics) once they exist.
+// statistics) once they exist. The operations of the settings window (SettingBack,
+// OnClickStatis, OnClickNewbieQuide, openThemeManager, Canvasalpha) join this class together
+// with that window; until then only SetupToggles, which skips absent toggles, is here.
 
 #include <functional>
 
