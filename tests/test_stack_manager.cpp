@@ -15,6 +15,7 @@
 #include "screens/stack_manager.h"
 #include "ui/extention_methods.h"
 #include "ui/popup_animation.h"
+#include "frame_fixture.h"
 
 using namespace sudoku;
 
@@ -23,14 +24,10 @@ namespace {
 // A game screen with the seventeen windows, all inactive and without transitions, and hooks
 // that write what they were asked into `calls` (closing windows shows up there too, through
 // the log line of Deactivate).
-class Stack : public ::testing::Test {
+class Stack : public FrameFixture {
  protected:
   void SetUp() override {
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    plat::Input::Get().Reset();
-    root = std::make_unique<plat::Widget>("Root");
-    plat::FrameLoop::Get().SetRoot(root.get());
+    FrameFixture::SetUp();
     sm = root->CreateChild("StackManager")->AddComponent<StackManager>();
     plat::Widget* StackManager::*fields[] = {
         &StackManager::wrongPanel,      &StackManager::wrongPanel_novideo, &StackManager::pausePanel,
@@ -64,13 +61,7 @@ class Stack : public ::testing::Test {
   }
   void TearDown() override {
     plat::RemoveLogListener(listener);
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    root.reset();
-    plat::Widget::FlushGraveyard();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60., 1 / 60.);
+    FrameFixture::TearDown();
   }
   void Back() {
     plat::Input::Get().KeyDown("back");
@@ -79,7 +70,6 @@ class Stack : public ::testing::Test {
   std::vector<std::string> Names() const { return sm->screenStack; }
   bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
-  std::unique_ptr<plat::Widget> root;
   StackManager* sm = nullptr;
   std::vector<std::string> calls, log;
   int listener = 0;

@@ -13,6 +13,7 @@
 #include "platform/tweener.h"
 #include "platform/widget.h"
 #include "ui/easy_animations.h"
+#include "frame_fixture.h"
 
 using namespace sudoku;
 
@@ -41,24 +42,8 @@ class PlayInUpdate : public plat::Component {
   }
 };
 
-class Animation : public ::testing::Test {
+class Animation : public FrameFixture {
  protected:
-  void SetUp() override {
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    plat::Input::Get().Reset();
-    root = std::make_unique<plat::Widget>("Root");
-    plat::FrameLoop::Get().SetRoot(root.get());
-  }
-  void TearDown() override {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    root.reset();
-    plat::Widget::FlushGraveyard();
-  }
-  void Frames(int n, double dt = 1.0 / 60) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(dt, dt);
-  }
   uint64_t Now() const { return plat::Scheduler::Get().Frame(); }
   // A probe whose start and end actions count into starts/ends, the end frame into endFrame.
   Probe* MakeProbe() {
@@ -70,7 +55,6 @@ class Animation : public ::testing::Test {
     }, PlayActionType::On_End);
     return p;
   }
-  std::unique_ptr<plat::Widget> root;
   int starts = 0, ends = 0;
   uint64_t endFrame = 0;
 };

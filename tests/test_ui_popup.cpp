@@ -10,31 +10,15 @@
 #include "platform/widget.h"
 #include "ui/extention_methods.h"
 #include "ui/popup_animation.h"
+#include "frame_fixture.h"
 
 using namespace sudoku;
 using Mode = PopupAnimation::ANI_MODE;
 
 namespace {
 
-class Popup : public ::testing::Test {
+class Popup : public FrameFixture {
  protected:
-  void SetUp() override {
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    plat::Input::Get().Reset();
-    root = std::make_unique<plat::Widget>("Root");
-    plat::FrameLoop::Get().SetRoot(root.get());
-  }
-  void TearDown() override {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    root.reset();
-    plat::Widget::FlushGraveyard();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60., 1 / 60.);
-  }
   // An inactive window with content and an animator whose "Close" clip shrinks the window.
   PopupAnimation* Window(Mode mode, bool withContent = true) {
     win = root->CreateChild("pausePanel");
@@ -46,7 +30,6 @@ class Popup : public ::testing::Test {
     anim->AddClip({"Close", "Closed", [](plat::Widget* w) { plat::Tweener::Get().Scale(w, 0.5f, 0.3f); }});
     return win->AddComponent<PopupAnimation>(mode, content);
   }
-  std::unique_ptr<plat::Widget> root;
   plat::Widget* win = nullptr;
   plat::Widget* content = nullptr;
   plat::TriggerAnimator* anim = nullptr;

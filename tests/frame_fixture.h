@@ -1,0 +1,36 @@
+#pragma once
+
+// A widget tree on virtual time: a fresh root set as the frame loop's root, a clean scheduler,
+// tweener and input, and Frames(n) at 60 frames per second.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/frame_loop.h"
+#include "platform/input.h"
+#include "platform/scheduler.h"
+#include "platform/tweener.h"
+#include "platform/widget.h"
+
+class FrameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Scheduler::Get().Reset();
+    plat::Tweener::Get().Reset();
+    plat::Input::Get().Reset();
+    root = std::make_unique<plat::Widget>("Root");
+    plat::FrameLoop::Get().SetRoot(root.get());
+  }
+  void TearDown() override {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    plat::Scheduler::Get().Reset();
+    plat::Tweener::Get().Reset();
+    root.reset();
+    plat::Widget::FlushGraveyard();
+  }
+  void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(dt, dt);
+  }
+  std::unique_ptr<plat::Widget> root;
+};
