@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/clock.h"
@@ -67,7 +69,9 @@ bool PrefsStore::LoadAll(std::string* error) {
     if (type == "int")
       values_[key] = static_cast<int32_t>(sqlite3_column_int64(st, 2));
     else if (type == "float")
-      values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+      values_[key] = sqlite3_column_type(st, 2) == SQLITE_TEXT  // "NaN", see Commit
+                         ? std::strtof(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr)
+                         : static_cast<float>(sqlite3_column_double(st, 2));
     else if (type == "string") {
       const unsigned char* t = sqlite3_column_text(st, 2);
       values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "",
@@ -146,9 +150,18 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+namespace {
+bool Same(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
+  auto* fa = std::get_if<float>(&a);
+  auto* fb = std::get_if<float>(&b);
+  if (fa && fb && std::isnan(*fa) && std::isnan(*fb)) return true;
+  return a == b;
+}
+}  // namespace
+
 void PrefsStore::Put(const std::string& key, Value v) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == v) return;  // unchanged: no disk write
+  if (it != values_.end() && Same(it->second, v)) return;  // unchanged: no disk write
   values_[key] = v;
   if (db_) pending_[key] = std::move(v);
 }
@@ -184,7 +197,12 @@ bool PrefsStore::Commit() {
         sqlite3_bind_int64(st, 3, *i);
       } else if (auto* f = std::get_if<float>(&*value)) {
         sqlite3_bind_text(st, 2, "float", -1, SQLITE_STATIC);
-        sqlite3_bind_double(st, 3, static_cast<double>(*f));
+        // SQLite turns a NaN into NULL, which the table refuses, and every later commit
+        // would fail with it: a NaN is kept as the text "NaN".
+        if (std::isnan(*f))
+          sqlite3_bind_text(st, 3, "NaN", -1, SQLITE_STATIC);
+        else
+          sqlite3_bind_double(st, 3, static_cast<double>(*f));
       } else {
         const auto& s = std::get<std::string>(*value);
         sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
