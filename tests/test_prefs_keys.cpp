@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -121,7 +122,8 @@ TEST(TimeString, Table) {
     const char* text;
   } cases[] = {{0, "00 : 00"},          {75.9, "01 : 15"},         {59.99, "00 : 59"},
                {3599.5, "59 : 59"},     {3600, "01 : 00 : 00"},    {3725, "01 : 02 : 05"},
-               {360000, "100 : 00 : 00"}, {-5, "-01 : -05"}};
+               {360000, "100 : 00 : 00"}, {-5, "-01 : -05"},
+               {3.4028235e38, "94522872085553953757753833351544832 : 24 : 00"}, {std::nan(""), "00 : 00"}};
   for (auto& c : cases) EXPECT_EQ(GameManager::GetTimeString(c.t), c.text) << c.t;
 }
 
@@ -145,10 +147,12 @@ TEST(PrefsFile, CommitsAndReopens) {
   s.SetInt("EasyWin", 3);
   s.SetFloat("EasyTime", 42.5f);
   s.SetString("LongTime", "17");
-  EXPECT_EQ(s.PendingWrites(), 3u);
+  s.SetFloat("GameTime", std::nanf(""));  // SQLite cannot hold a NaN as a number
+  EXPECT_EQ(s.PendingWrites(), 4u);
   ASSERT_TRUE(s.Commit());
   auto writes = s.DiskWrites();
   s.SetInt("EasyWin", 3);  // unchanged
+  s.SetFloat("GameTime", std::nanf(""));
   s.Commit();
   EXPECT_EQ(s.DiskWrites(), writes);
   s.Close();
@@ -156,6 +160,7 @@ TEST(PrefsFile, CommitsAndReopens) {
   EXPECT_EQ(s.GetInt("EasyWin", 0), 3);
   EXPECT_EQ(s.GetFloat("EasyTime", 0), 42.5f);
   EXPECT_EQ(s.GetString("LongTime", ""), "17");
+  EXPECT_TRUE(std::isnan(s.GetFloat("GameTime", 0)));
   EXPECT_EQ(s.GetInt("LongTime", -4), -4);  // another type: the default
   s.Close();
   fs::remove_all(dir);

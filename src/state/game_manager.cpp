@@ -81,22 +81,22 @@ void GameManager::PlaySound(const plat::AudioClip* clip) {
 }
 
 namespace {
-// At least two digits, the sign in front of the padding.
-std::string Two(long long v) {
-  char buf[32];
-  if (v < 0)
-    std::snprintf(buf, sizeof buf, "-%02lld", -v);
-  else
-    std::snprintf(buf, sizeof buf, "%02lld", v);
+// At least two digits, the sign in front of the padding. `v` holds a whole number.
+std::string Two(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, v < 0 ? "-%02.0f" : "%02.0f", std::fabs(v));
   return buf;
 }
 }  // namespace
 
 std::string GameManager::GetTimeString(double t) {
   auto tf = static_cast<float>(t);  // times are single-precision seconds
-  long long h = static_cast<long long>(std::floor(tf / 3600.0f));
-  long long m = static_cast<long long>(std::floor(tf / 60.0f)) % 60;
-  long long s = static_cast<long long>(std::floor(tf)) % 60;
+  if (!std::isfinite(tf)) tf = 0;   // a damaged stored time shows as no time
+  // Whole parts kept in floating point: a time beyond any integer type (the "no best time"
+  // marker) still has well-defined parts. fmod keeps the sign of the dividend.
+  double h = std::floor(tf / 3600.0f);
+  double m = std::fmod(std::floor(tf / 60.0f), 60.0);
+  double s = std::fmod(std::floor(tf), 60.0);
   std::string out;
   if (h > 0) out = Two(h) + " : ";
   return out + Two(m) + " : " + Two(s);
