@@ -4,11 +4,14 @@
 
 #include <any>
 
+#include "platform/clock.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
+#include "state/game_manager.h"
+#include "state/game_master.h"
 #include "ui/singleton.h"
 #include "ui/timer.h"
 #include "ui/ugui_event_listener.h"
@@ -180,6 +183,26 @@ TEST_F(Deferred, LongPress) {
     w->Destroy();
     Frames(1);
   }
+}
+
+// The long-lived object: a later copy destroys itself; the first rewrites the heartbeat once per
+// frame from 10 s after its first frame, each write the UTC seconds of its own moment.
+TEST_F(Deferred, GameMasterStaysOneAndKeepsTheHeartbeat) {
+  plat::Clock::Get().SetVirtual({2026, 1, 5, 10, 0, 0});
+  auto* first = root->CreateChild("GameMaster")->AddComponent<GameMaster>();
+  auto* second = root->CreateChild("GameMaster")->AddComponent<GameMaster>();
+  EXPECT_TRUE(second->widget()->destroyed());
+  EXPECT_EQ(GameMaster::instance, first);
+  double start = plat::Clock::Get().NowUtcSeconds();
+  Frames(600);
+  EXPECT_EQ(GameManager::LongTime.Get(), "0");
+  Frames(1);
+  EXPECT_EQ(GameManager::LongTime.Get(), std::to_string(static_cast<long long>(start) + 10));
+  Frames(60);
+  EXPECT_EQ(GameManager::LongTime.Get(), std::to_string(static_cast<long long>(start) + 11));
+  first->widget()->Destroy();
+  EXPECT_EQ(GameMaster::instance, nullptr);
+  plat::Clock::Get().SetReal();
 }
 
 struct Registry : Singleton<Registry> {};
