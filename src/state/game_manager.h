@@ -121,6 +121,7 @@ struct GameManager {
   static inline const StringProp LongTime{{"LongTime"}, "0"};
 
   // ---- keys written directly by other classes (kept here so the key space is in one place) ----
+  static inline const IntProp GameInitMode{{"GameInitMode"}, 0};  // GameMaster.PhaseNum
   static inline const IntProp SelectedTheme{{"SelectedTheme"}, 0};
   static inline const IntProp Install{{"install"}, 0};
   static inline const IntProp ShowFiveStart{{"ShowFiveStart", KeyForm::DayFirst}, 0};

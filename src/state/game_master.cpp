@@ -5,14 +5,13 @@
 
 #include "platform/app_shell.h"
 #include "platform/clock.h"
-#include "platform/prefs.h"
 #include "platform/scheduler.h"
 #include "state/game_manager.h"
 
 namespace sudoku {
 
-int GameMaster::PhaseNum() { return plat::PrefsStore::Get().GetInt("GameInitMode", 0); }
-void GameMaster::SetPhaseNum(int v) { plat::PrefsStore::Get().SetInt("GameInitMode", v); }
+int GameMaster::PhaseNum() { return GameManager::GameInitMode; }
+void GameMaster::SetPhaseNum(int v) { GameManager::GameInitMode = v; }
 
 void GameMaster::Awake() {
   RegisterInvokable("SaveTime", [this] { SaveTime(); });
