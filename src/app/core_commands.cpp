@@ -166,7 +166,7 @@ CommandResult Dump(const Args& a) {
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
   std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
-  out << DumpTree(root).dump(1);
+  out << DumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   out.close();
   if (!out) return CommandResult::Fail("cannot write " + a[1]);
   return {};

@@ -1,7 +1,7 @@
 #include "board/theme.h"
 
 #include "design/themes.h"
-#include "platform/prefs.h"
+#include "state/game_manager.h"
 
 namespace sudoku {
 
@@ -14,7 +14,7 @@ std::function<const Theme&()>& Source() {
 
 const Theme& CurrentTheme() {
   if (Source()) return Source()();
-  int index = plat::PrefsStore::Get().GetInt("SelectedTheme", 0);
+  int index = GameManager::SelectedTheme;
   const auto& all = design::Themes();
   if (index < 0 || index >= static_cast<int>(all.size())) index = 0;
   return all[index];
