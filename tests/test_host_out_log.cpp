@@ -98,7 +98,10 @@ TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndTwiceToTheScreen) {
   plat::Widget* clear = root->FindDeep("OutLogClear");
   ASSERT_TRUE(clear && clear->activeInHierarchy());
   EXPECT_EQ(clear->FindDeep("Label")->text(), "清理");
-  EXPECT_EQ(root->FindDeep("Line0")->text(), "disk full");
+  plat::Widget* line = root->FindDeep("Line0");
+  EXPECT_EQ(line->text(), "disk full");
+  EXPECT_EQ(line->color(), (plat::Color{1, 0, 0, 1}));  // red, size 20
+  EXPECT_EQ(line->graphic().fontSize, 20);
   clear->button()->onClick[0]();
   Frame();
   EXPECT_TRUE(OutLog::mLines.empty());

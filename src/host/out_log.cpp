@@ -12,8 +12,7 @@ namespace sudoku {
 namespace {
 constexpr float kScreenW = plat::kDesignWidth, kScreenH = plat::kDesignHeight;  // the list is laid out on it
 constexpr plat::Color kRed{1, 0, 0, 1};
-constexpr float kLineHeight = 24;  // one row of text
-constexpr float kFontSize = 20;
+constexpr float kLineHeight = 24;  // one row of text at the list's size 20
 
 // Rows a line takes when the renderer wraps it to `width` (an estimate: Latin letters about
 // half as wide as Chinese characters), so wrapped lines do not overlap the next one.
@@ -57,6 +56,7 @@ void OutLog::Start() {
     std::error_code ec;
     std::filesystem::remove(outpath, ec);  // each run starts a new file
   }
+  bb = {.background = false, .textColor = kRed, .fontSize = 20};
   BuildList();
   RefreshList();
 }
@@ -157,8 +157,8 @@ void OutLog::RefreshList() {
   const plat::Vec2 area = listArea_->size();
   float top = 0;  // from the top of the list, moved by the scroll position
   for (size_t i = 0; i < mLines.size(); ++i) {
-    float height = kLineHeight * static_cast<float>(RowsOf(mLines[i], area.x, kFontSize));
-    plat::Widget* line = plat::MakeText(content_, "Line" + std::to_string(i), mLines[i], kFontSize, kRed,
+    float height = kLineHeight * static_cast<float>(RowsOf(mLines[i], area.x, bb.fontSize));
+    plat::Widget* line = plat::MakeText(content_, "Line" + std::to_string(i), mLines[i], bb.fontSize, bb.textColor,
                                         {area.x, height});
     line->EditGraphic().align = plat::TextAlign::Left;
     line->SetLocalPosition(ChatScrollPosition.x, area.y / 2 - top - height / 2 + ChatScrollPosition.y);

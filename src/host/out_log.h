@@ -19,6 +19,13 @@
 
 namespace sudoku {
 
+// How the on-screen lines are drawn.
+struct LogTextStyle {
+  bool background = true;  // a box behind each line
+  plat::Color textColor{0, 0, 0, 1};
+  float fontSize = 0;
+};
+
 class OutLog : public plat::Component {
  public:
   static inline std::vector<std::string> mLines;     // shown on screen, oldest first
@@ -31,6 +38,7 @@ class OutLog : public plat::Component {
   static inline std::string persistentDataPath;
 
   std::string outpath;
+  LogTextStyle bb;  // set when the component starts: red, size 20, no background
   plat::Vec2 ChatScrollPosition{0, 0};
 
   static void Log(const std::string& info);
