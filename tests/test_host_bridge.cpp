@@ -154,12 +154,22 @@ TEST_F(Bridge, OperationsCallTheirHostMethodsWithTypedArguments) {
 
 TEST_F(Bridge, UnusableAnswersAndAMissingHostFallBackSafely) {
   AdSdk* sdk = NewBridge();
+  plat::SetErrorsToStderr(false);
+  std::vector<std::string> errors;
+  int id = plat::AddLogListener([&](const std::string& t, const std::string&, plat::LogKind k) {
+    if (k == plat::LogKind::Error) errors.push_back(t);
+  });
   host.results["ReturnConfigInt"] = S("oops");
   host.results["isVideoReady"] = S("true");
-  EXPECT_EQ(sdk->getConfigInt("freeHit", "3"), 3);
-  EXPECT_FALSE(sdk->isVideoReady());
+  host.results["ReturnConfigString"] = int32_t{4};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sdk->getConfigInt("freeHit", "3"), 3);
+    EXPECT_FALSE(sdk->isVideoReady());
+    EXPECT_EQ(sdk->getConfigString("k", "d"), "d");
+  }
+  EXPECT_EQ(errors.size(), 3u);  // a broken answer is reported, once for each method
+  plat::RemoveLogListener(id);
   plat::SetCurrentHost(nullptr);
-  plat::SetErrorsToStderr(false);
   EXPECT_EQ(sdk->getConfigInt("freeHit", "3"), 3);
   EXPECT_FALSE(sdk->isVideoReady());
   EXPECT_EQ(sdk->getConfigString("k", "d"), "d");

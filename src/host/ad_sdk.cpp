@@ -76,10 +76,17 @@ void AdSdk::showVideoAds(std::function<void(std::string)> callback, const std::s
   CallHost("showVideoAds", {where});
 }
 
+void AdSdk::Unusable(const std::string& method, const std::string& fallback) {
+  // Without a host CallHost has already said so.
+  if (!plat::CurrentHost() || !unusableReported_.insert(method).second) return;
+  plat::LogError("AdSdk: the host's answer to \"" + method + "\" is not usable; going on with " + fallback);
+}
+
 bool AdSdk::isVideoReady() {
   plat::HostValue v = CallHost("isVideoReady");
-  const bool* b = std::get_if<bool>(&v);
-  return b && *b;
+  if (const bool* b = std::get_if<bool>(&v)) return *b;
+  Unusable("isVideoReady", "false");
+  return false;
 }
 
 void AdSdk::QuitSelf() { CallHost("quitSelf"); }
@@ -97,12 +104,14 @@ int32_t AdSdk::getConfigInt(const std::string& name, const std::string& content)
   int32_t parsed = 0;
   if (const std::string* s = std::get_if<std::string>(&v); s && ParseInt(*s, parsed)) return parsed;
   // No usable answer: the default the host would have given.
+  Unusable("ReturnConfigInt", "the default " + content);
   return ParseInt(content, parsed) ? parsed : 0;
 }
 
 std::string AdSdk::getConfigString(const std::string& name, const std::string& content) {
   plat::HostValue v = CallHost("ReturnConfigString", {name, content});
   if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+  Unusable("ReturnConfigString", "the default " + content);
   return content;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ class AdSdk : public plat::Component {
 
  private:
   plat::HostValue CallHost(const std::string& method, std::vector<plat::HostValue> args = {});
+  // An answer of the wrong kind: reported once per method, the caller goes on with `fallback`.
+  void Unusable(const std::string& method, const std::string& fallback);
+  std::set<std::string> unusableReported_;
 };
 
 }  // namespace sudoku
