@@ -3,6 +3,7 @@
 #include "board/sudoku_manager.h"
 #include "design/level_counts.h"
 #include "host/click_send_event.h"
+#include "host/fire_base_stats.h"
 #include "host/host_bridge.h"
 #include "platform/audio.h"
 #include "screens/main_menu.h"
@@ -46,6 +47,7 @@ void BuildGameScreen(plat::Widget* parent) {
   // Controllers first: the bridge must exist before anything talks to the host, and the board
   // controller must start before the screen controller asks it for a game.
   sudoku::AddHostBridge(root);
+  root->CreateChild("FireBaseStats")->AddComponent<sudoku::FireBaseStats>();  // its start event
   Widget* controllers = root->CreateChild("Controllers");
   controllers->AddComponent<sudoku::GameManagerHost>();
   auto* lists = controllers->AddComponent<ThemeElements>();
