@@ -45,7 +45,9 @@ void Fail(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", mes
 bool PrepareDataDir(const std::string& dir, std::string& error) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir)) {
+  std::error_code statError;
+  if (!fs::is_directory(dir, statError)) {
+    if (!ec) ec = statError;
     error = "cannot create the data directory " + dir + (ec ? ": " + ec.message() : "");
     return false;
   }
@@ -67,7 +69,7 @@ std::string ResourceRoot() {
   // Installed next to the binary, else the source tree it was built from.
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::is_directory(exe.parent_path() / "data")) return (exe.parent_path() / "data").string();
+  if (!ec && fs::is_directory(exe.parent_path() / "data", ec)) return (exe.parent_path() / "data").string();
   return SUDOKU_DATA_DIR;
 }
 
@@ -108,7 +110,8 @@ int RunGame(const Options& options) {
   if (!PrepareDataDir(dataDir, error)) return Fail(error), 1;
 
   std::string resources = ResourceRoot();
-  if (!fs::is_directory(resources)) return Fail("missing game resources: " + resources + " is not a folder"), 1;
+  std::error_code resourcesError;
+  if (!fs::is_directory(resources, resourcesError)) return Fail("missing game resources: " + resources + " is not a folder"), 1;
   plat::ResourceLoader::Get().SetRoot(resources);
   plat::Localization::Get().Load(options.lang.empty() ? plat::Localization::SystemLanguage() : options.lang);
 
