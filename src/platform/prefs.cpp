@@ -100,8 +100,13 @@ bool PrefsStore::Open(const std::string& path, std::string* error) {
     std::string why;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
         LoadAll(&why)) {
-      open_ = true;
-      return true;
+      // SQLite quietly falls back to reading a file it may not write: every move would then
+      // be lost. Say so now instead.
+      if (sqlite3_db_readonly(db_, "main") != 1) {
+        open_ = true;
+        return true;
+      }
+      why = "the file is read-only";
     }
     if (why.empty() && db_) why = sqlite3_errmsg(db_);
     int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
