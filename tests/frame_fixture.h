@@ -26,11 +26,13 @@ class FrameFixture : public ::testing::Test {
     plat::FrameLoop::Get().SetRoot(nullptr);
     plat::Scheduler::Get().Reset();
     plat::Tweener::Get().Reset();
+    root->Destroy();  // OnDisable/OnDestroy clear the class-wide instances (controllers, stacks)
     root.reset();
     plat::Widget::FlushGraveyard();
   }
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(dt, dt);
   }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   std::unique_ptr<plat::Widget> root;
 };

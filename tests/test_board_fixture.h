@@ -31,11 +31,11 @@
 #include "state/game_master.h"
 #include "ui/extention_methods.h"
 
+#include "frame_fixture.h"
+
 namespace board_test {
 
 using namespace sudoku;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // A solved grid: row r is the digits shifted by 3r + r/3.
 inline int Solution(int i) { return (RowOf(i) * 3 + RowOf(i) / 3 + ColOf(i)) % 9 + 1; }
@@ -90,14 +90,12 @@ class RecordingHost : public plat::HostActivity {
   }
 };
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public FrameFixture {
  protected:
   void SetUp() override {
+    FrameFixture::SetUp();
     plat::SetErrorsToStderr(false);
     plat::PrefsStore::Get().OpenInMemory();
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    plat::Input::Get().Reset();
     plat::SetCurrentHost(&host);
     AdSdk::Bare().cb = nullptr;
     AdSdk::Bare().videoCb = nullptr;
@@ -113,20 +111,14 @@ class BoardTest : public ::testing::Test {
     WriteLevel("Medium/level_0", Level({0}));
     plat::ResourceLoader::Get().SetRoot(dataDir.string());
 
-    root = std::make_unique<plat::Widget>("Root");
     root->SetSize(720, 1280);
-    plat::FrameLoop::Get().SetRoot(root.get());
     BuildWindows();
     BuildBoard();
     Frames(2);  // the controller builds the board, then the cells start
   }
 
   void TearDown() override {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    root->Destroy();  // OnDestroy clears the class-wide instances (controller, window stack)
-    root.reset();
+    FrameFixture::TearDown();
     cellTemplate.reset();
     plat::Widget::FlushGraveyard();
     plat::SetCurrentHost(nullptr);
@@ -203,10 +195,6 @@ class BoardTest : public ::testing::Test {
     manager->award_num = text("AwardNum");
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(kFrame, kFrame);
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
   // Starts Easy level `level` as a fresh game and lets the new-board animation and the
   // automatic selection run out.
@@ -235,7 +223,6 @@ class BoardTest : public ::testing::Test {
   std::vector<std::string> errors;
   int logId = 0;
   std::filesystem::path dataDir;
-  std::unique_ptr<plat::Widget> root;
   std::unique_ptr<plat::Widget> cellTemplate;
   StackManager* stack = nullptr;
   SudokuManager* manager = nullptr;

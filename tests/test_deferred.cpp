@@ -17,33 +17,20 @@
 #include "ui/ugui_event_listener.h"
 #include "ui/utils.h"
 
+#include "frame_fixture.h"
+
 using namespace sudoku;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class Deferred : public ::testing::Test {
+class Deferred : public FrameFixture {
  protected:
   void SetUp() override {
+    FrameFixture::SetUp();
     plat::PrefsStore::Get().OpenInMemory();
-    plat::Scheduler::Get().Reset();
-    plat::Input::Get().Reset();
-    root = std::make_unique<plat::Widget>("Root");
     root->SetSize(720, 1280);
-    plat::FrameLoop::Get().SetRoot(root.get());
-  }
-  void TearDown() override {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    root.reset();
-    plat::Widget::FlushGraveyard();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(kFrame, kFrame);
   }
   plat::Component* Owner(const char* name) { return root->CreateChild(name)->AddComponent<plat::Component>(); }
-  std::unique_ptr<plat::Widget> root;
 };
 
 TEST_F(Deferred, ScheduleRunsOnALaterFrameOnly) {

@@ -11,6 +11,7 @@
 
 #include "board/sudoku_manager.h"
 #include "design/game_screen.h"
+#include "frame_fixture.h"
 #include "host/ad_sdk.h"
 #include "platform/app_shell.h"
 #include "platform/clock.h"
@@ -44,21 +45,17 @@ class EventHost : public plat::HostActivity {
   }
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public FrameFixture {
  protected:
   void SetUp() override {
+    FrameFixture::SetUp();
     plat::SetErrorsToStderr(false);
     plat::PrefsStore::Get().OpenInMemory();
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    plat::Input::Get().Reset();
     plat::SetCurrentHost(&host);
     plat::Clock::Get().SetVirtual(plat::DateTime{2026, 3, 9, 8, 30, 0});
     plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);
     plat::Localization::Get().Load("en");
-    root = std::make_unique<plat::Widget>("Root");
     root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
-    plat::FrameLoop::Get().SetRoot(root.get());
   }
 
   // Builds the screen and lets it start: the first Easy level is on the board.
@@ -71,20 +68,11 @@ class ScreenTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    plat::Tweener::Get().Reset();
-    root->Destroy();
-    root.reset();
-    plat::Widget::FlushGraveyard();
+    FrameFixture::TearDown();
     plat::SetCurrentHost(nullptr);
     plat::Clock::Get().SetReal();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   plat::Widget* Find(const std::string& name) const { return root->FindDeep(name); }
   std::string Text(const std::string& name) const { return Find(name) ? Find(name)->text() : "<missing>"; }
   bool Sent(const std::string& event) const {
@@ -92,7 +80,6 @@ class ScreenTest : public ::testing::Test {
   }
 
   EventHost host;
-  std::unique_ptr<plat::Widget> root;
   MainMenu* menu = nullptr;
   SudokuManager* board = nullptr;
   StackManager* stack = nullptr;

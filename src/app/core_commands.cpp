@@ -33,12 +33,6 @@ std::string Describe(plat::Widget* w) {
   return path.empty() ? "/" : path;
 }
 
-bool IsWithin(const plat::Widget* w, const plat::Widget* ancestor) {
-  for (; w; w = w->parent())
-    if (w == ancestor) return true;
-  return false;
-}
-
 // A press and a release one frame apart, like a quick finger.
 CommandResult TapAt(float x, float y) {
   CommandResult r;
@@ -53,13 +47,10 @@ CommandResult TapWidget(const std::string& path) {
   root->ApplyLayout();
   plat::Widget* w = FindScriptPath(root, path);
   if (!w) return CommandResult::Fail("no active widget at " + path);
-  plat::Rect r = w->ScreenRect();
-  float x = r.x + r.w / 2, y = r.y + r.h / 2;
-  plat::Widget* hit = plat::Input::HitTest(root, x, y);
-  if (!hit) return CommandResult::Fail(path + " does not take the pointer");
-  if (!IsWithin(hit, w) && !IsWithin(w, hit))
-    return CommandResult::Fail(path + " is covered by " + Describe(hit));
-  return TapAt(x, y);
+  auto reach = plat::Input::ReachAtCentre(root, w);
+  if (!reach.hit) return CommandResult::Fail(path + " does not take the pointer");
+  if (!reach.reachable) return CommandResult::Fail(path + " is covered by " + Describe(reach.hit));
+  return TapAt(reach.point.x, reach.point.y);
 }
 
 bool ParseNumber(const std::string& t, double& v) {

@@ -2,37 +2,19 @@
 
 #include <algorithm>
 
-#include "screens/stack_manager.h"
-
 #include "board/sudoku_manager.h"
+#include "screens/main_menu.h"
+#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 
-#if __has_include("screens/main_menu.h")
-#include "screens/main_menu.h"
-#define SUDOKU_HAS_MAIN_MENU 1
-#else
-#define SUDOKU_HAS_MAIN_MENU 0
-#endif
-
 namespace sudoku::screen {
 
-#if SUDOKU_HAS_MAIN_MENU
-#define FORWARD(call) \
-  if (MainMenu::intance) MainMenu::intance->call
-#else
-#define FORWARD(call) \
-  if (false) {        \
-  }
-#endif
-
 void JudgePhause(bool showAd) {
-#if SUDOKU_HAS_MAIN_MENU
   if (MainMenu::intance) {
     MainMenu::intance->JudgePhause(showAd);
     return;
   }
-#endif
   // No game screen: resume and start the chosen difficulty, as the screen would.
   int phase = GameMaster::PhaseNum();
   if (phase < 0 || phase > 3) return;
@@ -42,25 +24,25 @@ void JudgePhause(bool showAd) {
 }
 
 void OnClickOk() {
-  FORWARD(OnClickOk());
+  if (MainMenu::intance) MainMenu::intance->OnClickOk();
 }
 void UpdateModeUI() {
-  FORWARD(UpdateModeUI());
+  if (MainMenu::intance) MainMenu::intance->UpdateModeUI();
 }
 void UpdateTimeUI() {
-  FORWARD(UpdateTimeUI());
+  if (MainMenu::intance) MainMenu::intance->UpdateTimeUI();
 }
 void UpdateWrongUI() {
-  FORWARD(UpdateWrongUI());
+  if (MainMenu::intance) MainMenu::intance->UpdateWrongUI();
 }
 void UpdateDailyUI() {
-  FORWARD(UpdateDailyUI());
+  if (MainMenu::intance) MainMenu::intance->UpdateDailyUI();
 }
 void DailyTimeUI() {
-  FORWARD(DailyTimeUI());
+  if (MainMenu::intance) MainMenu::intance->DailyTimeUI();
 }
 void UpdateDailyWrong() {
-  FORWARD(UpdateDailyWrong());
+  if (MainMenu::intance) MainMenu::intance->UpdateDailyWrong();
 }
 
 bool PauseWindowShown() {
@@ -71,22 +53,18 @@ bool PauseWindowShown() {
 }
 
 void QuitThis() {
-#if SUDOKU_HAS_MAIN_MENU
   if (MainMenu::intance) {
     MainMenu::intance->QuitThis();
     return;
   }
-#endif
   GameManager::IsGamePause = true;
 }
 
 void ResumeGame() {
-#if SUDOKU_HAS_MAIN_MENU
   if (MainMenu::intance) {
     MainMenu::intance->ResumeGame();
     return;
   }
-#endif
   GameManager::IsGamePause = false;
   if (SudokuManager::intance) SudokuManager::intance->UpdateAllBlockUI();
 }

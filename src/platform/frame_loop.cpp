@@ -14,11 +14,6 @@ FrameLoop& FrameLoop::Get() {
   return f;
 }
 
-int FrameLoop::AddEndOfFrameHook(std::function<void()> fn) {
-  hooks_.push_back(std::move(fn));
-  return static_cast<int>(hooks_.size());
-}
-
 void FrameLoop::Collect(Widget* w) {
   if (!w->activeSelf() || w->destroyed()) return;
   if (w->particles()) particleWidgets_.push_back(w);
@@ -62,7 +57,6 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
     layoutAt_ = Widget::Revision();
   }
   PrefsStore::Get().Commit();
-  for (auto& h : hooks_) h();
   Input::Get().EndFrame();
   Widget::FlushGraveyard();
 }

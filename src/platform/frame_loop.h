@@ -6,7 +6,6 @@
 // its animation callback.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace plat {
@@ -20,8 +19,6 @@ class FrameLoop {
   void SetRoot(Widget* root) { root_ = root; }
   Widget* root() const { return root_; }
   void RunFrame(double dtGame, double dtReal);
-  // Called at the end of every frame, after the prefs commit (e.g. the log capture flush).
-  int AddEndOfFrameHook(std::function<void()> fn);
   // True when something animates (tweens, routines waiting a frame, particles): the window
   // then keeps drawing at the display rate.
   bool Busy() const;
@@ -41,7 +38,6 @@ class FrameLoop {
   uint64_t collectedAt_ = 0;
   uint64_t layoutAt_ = 0;
   bool animationRequested_ = false;
-  std::vector<std::function<void()>> hooks_;
   uint64_t frames_ = 0;
 };
 

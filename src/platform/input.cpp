@@ -71,6 +71,20 @@ void ForComponents(Widget* w, F f) {
 
 Widget* Input::HitTest(Widget* root, float x, float y) { return HitRec(root, x, y); }
 
+Input::Reach Input::ReachAtCentre(Widget* root, Widget* w) {
+  auto within = [](const Widget* node, const Widget* ancestor) {
+    for (; node; node = node->parent())
+      if (node == ancestor) return true;
+    return false;
+  };
+  Rect r = w->ScreenRect();
+  Reach reach;
+  reach.point = {r.x + r.w / 2, r.y + r.h / 2};
+  reach.hit = HitRec(root, reach.point.x, reach.point.y);
+  reach.reachable = reach.hit && (within(reach.hit, w) || within(w, reach.hit));
+  return reach;
+}
+
 void Input::Dispatch(Widget* root) {
   backThisFrame_ = false;
   keysThisFrame_.clear();

@@ -48,6 +48,16 @@ class Input {
   // Front-most raycast target at a screen point (null when none).
   static Widget* HitTest(Widget* root, float x, float y);
 
+  // What a finger pressing the centre of `w` would touch: `hit` is the front-most target there
+  // (null when none); `reachable` is true when that is `w` itself, a part of it, or the control
+  // it belongs to, not something covering it.
+  struct Reach {
+    Vec2 point;
+    Widget* hit = nullptr;
+    bool reachable = false;
+  };
+  static Reach ReachAtCentre(Widget* root, Widget* w);
+
  private:
   struct Event {
     enum Kind { Down, Move, Up, Key } kind;

@@ -9,11 +9,6 @@
 namespace sudoku {
 
 namespace {
-bool IsWithin(const plat::Widget* w, const plat::Widget* ancestor) {
-  for (; w; w = w->parent())
-    if (w == ancestor) return true;
-  return false;
-}
 bool IsArrow(const std::string& k) { return k == "up" || k == "down" || k == "left" || k == "right"; }
 }  // namespace
 
@@ -42,13 +37,11 @@ bool DesktopKeys::TapControl(const std::string& path) {
   if (!root) return false;
   plat::Widget* w = root->FindActivePath(path);
   if (!w) return false;
-  plat::Rect r = w->ScreenRect();
-  float x = r.x + r.w / 2, y = r.y + r.h / 2;
-  plat::Widget* hit = plat::Input::HitTest(root, x, y);
-  if (!hit || !(IsWithin(hit, w) || IsWithin(w, hit))) return false;  // covered: a finger could not
+  auto reach = plat::Input::ReachAtCentre(root, w);
+  if (!reach.reachable) return false;  // hidden or covered: a finger could not
   auto& input = plat::Input::Get();
-  input.PointerDown(x, y);
-  input.PointerUp(x, y);
+  input.PointerDown(reach.point.x, reach.point.y);
+  input.PointerUp(reach.point.x, reach.point.y);
   return true;
 }
 
