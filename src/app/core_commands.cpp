@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script_runner.h"
+#include "platform/app_shell.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -119,6 +120,19 @@ CommandResult Key(const Args& a) {
   return r;
 }
 
+// The game window losing and regaining focus, as the window reports it: once per change, before
+// the next frame. A second `focus lost` without a `focus back` is a mistake in the script.
+CommandResult Focus(const Args& a) {
+  static bool lost = false;
+  if (a.size() != 2 || (a[1] != "lost" && a[1] != "back")) return CommandResult::Fail("expects lost|back");
+  bool want = a[1] == "lost";
+  if (want == lost) return CommandResult::Fail(want ? "focus is already lost" : "the window has focus");
+  lost = want;
+  CommandResult r;
+  r.beforeFrames.push_back([want] { plat::AppShell::Get().NotifyPause(want); });
+  return r;
+}
+
 CommandResult Expect(const Args& a) {
   if (a.size() >= 2 && a[1] == "pref") {
     if (a.size() != 4) return CommandResult::Fail("expects pref KEY VALUE");
@@ -181,6 +195,7 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("tap-at", TapAtCmd);
   ScriptRunner::Register("pad", Pad);
   ScriptRunner::Register("key", Key);
+  ScriptRunner::Register("focus", Focus);
   ScriptRunner::Register("expect", Expect);
   ScriptRunner::Register("dump", Dump);
 }

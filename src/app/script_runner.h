@@ -69,7 +69,7 @@ class ScriptRunner {
 // name may also match an inactive node (for "expect PATH active false").
 plat::Widget* FindScriptPath(plat::Widget* root, const std::string& path, bool lastMayBeInactive = false);
 
-// Registers the commands that need only the platform core: wait, tap, tap-at, pad, key,
+// Registers the commands that need only the platform core: wait, tap, tap-at, pad, key, focus,
 // expect, dump.
 void RegisterCoreCommands();
 
