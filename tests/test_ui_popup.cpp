@@ -103,6 +103,25 @@ TEST_F(Popup, ShowingAgainDuringTheHideKeepsTheWindowOpen) {
   }
 }
 
+TEST_F(Popup, AClosePendingFromAnEarlierShowingLeavesTheNextShowingOpen) {
+  // Closed twice a moment apart, then shown again after the first close ended but within the
+  // second one's half second: the window stays open. Gaps of 0, 0.2 and 0.4 s.
+  for (int gapFrames : {0, 12, 24}) {
+    Window(Mode::SCALE);
+    ExtentionMethods::Activate(win);
+    Frames(5);
+    ExtentionMethods::Deactivate(win);
+    Frames(gapFrames);
+    ExtentionMethods::Deactivate(win);
+    Frames(31 - gapFrames);
+    ASSERT_FALSE(win->activeSelf()) << gapFrames;
+    ExtentionMethods::Activate(win);
+    Frames(60);
+    EXPECT_TRUE(win->activeSelf()) << gapFrames;
+    win->Destroy();
+  }
+}
+
 TEST_F(Popup, OtherActivationResetsScaleAndOpensWithoutThePop) {
   auto* popup = Window(Mode::SCALE);
   win->SetLocalScale(0.3f);

@@ -41,10 +41,11 @@ void PopupAnimation::OnEnable() {
 }
 
 void PopupAnimation::OnWindowAdded() {
-  // Shown again while its hide is still playing: the hide is called off, and a window that
-  // never went off opens again as if it had just become active (one that did already has).
+  // A close belongs to the showing it closed: showing the window again calls off every close
+  // still pending. Shown again while its hide is still playing, a window that never went off
+  // opens again as if it had just become active (one that did already has).
+  plat::Scheduler::Get().CancelInvoke(this, kComplete);
   if (removePending_) {
-    plat::Scheduler::Get().CancelInvoke(this, kComplete);
     removePending_ = false;
     if (!openedDuringHide_ && widget()->activeInHierarchy()) OnEnable();
   }
@@ -75,6 +76,8 @@ void PopupAnimation::OnWindowRemove() {
   switch (_aniMode) {
     case ANI_MODE::LEFT_2_RIGHT:
     case ANI_MODE::SCALE:
+      // Closed again while its hide plays: that hide already ends this showing.
+      if (removePending_) break;
       if (auto* a = OwnAnimator()) a->SetTrigger("Close");
       plat::Scheduler::Get().InvokeByName(this, kComplete, kCloseSeconds);
       removePending_ = true;
