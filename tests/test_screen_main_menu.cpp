@@ -188,6 +188,7 @@ TEST_F(ScreenTest, LosingFocusPausesLikeThePauseButton) {
   EXPECT_TRUE(GameManager::IsGamePause.Get());
   EXPECT_TRUE(stack->pausePanel->activeSelf());
   EXPECT_EQ(stack->Peek(), "pausePanel");
+  EXPECT_FALSE(Sent("经典模式_点击暂停"));  // the player did not press pause
   plat::AppShell::Get().NotifyPause(false);  // coming back keeps the pause window up
   EXPECT_TRUE(stack->pausePanel->activeSelf());
 

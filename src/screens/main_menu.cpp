@@ -73,11 +73,12 @@ void MainMenu::Start() {
   Temp();
   if (SudokuManager::intance) SudokuManager::intance->TempStart();
 
-  // Losing focus or going to the background pauses like the pause button. One listener per
-  // screen, however often it starts: OnDestroy removes only this one.
+  // Losing focus or going to the background pauses behind the pause window, as the pause
+  // button does but without its event: the player pressed nothing. One listener per screen,
+  // however often it starts: OnDestroy removes only this one.
   if (!focusListener_)
     focusListener_ = plat::AppShell::Get().AddPauseListener([this](bool paused) {
-      if (paused && NeedsPauseWindow()) PauseGame();
+      if (paused && NeedsPauseWindow()) PauseBehindWindow();
     });
 }
 
@@ -170,14 +171,14 @@ plat::Routine MainMenu::UpdateTime() {
 // ---------------- pause and resume ----------------
 
 void MainMenu::PauseGame() {
-  AdSdk::Instance->showFullAds(
-      [] {
-        GameManager::IsGamePause = true;
-        if (Stack()) ShowPauseWindow(Stack()->pausePanel);
-        RepaintBoard();
-      },
-      GameManager::home_pause);
+  AdSdk::Instance->showFullAds([this] { PauseBehindWindow(); }, GameManager::home_pause);
   Analytics::Send(ev::ClassicClickPause);
+}
+
+void MainMenu::PauseBehindWindow() {
+  GameManager::IsGamePause = true;
+  if (Stack()) ShowPauseWindow(Stack()->pausePanel);
+  RepaintBoard();
 }
 
 void MainMenu::QuitThis() { GameManager::IsGamePause = true; }

@@ -126,6 +126,8 @@ class MainMenu : public plat::Component {
 
  private:
   plat::Routine UpdateTime();
+  // The pause itself: paused, the pause window up, the cells covered.
+  void PauseBehindWindow();
   // Whether losing focus should open the pause window.
   bool NeedsPauseWindow() const;
   void OpenGame(int mode, const char* event);
