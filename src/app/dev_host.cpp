@@ -7,6 +7,7 @@
 #include "host/ad_sdk.h"
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/widget.h"
 
@@ -129,6 +130,22 @@ void DevHost::Act(const std::string& method, const std::vector<plat::HostValue>&
     Remove(nativeBanner_);
   }
   // The preloads, getExitAdShow, startGooglePlay and logEvent are recorded only.
+}
+
+void DevHost::SetOverlay(plat::Widget* overlay) {
+  overlay_ = overlay;
+  plat::Input::Get().SetBackKeyTaker(overlay ? std::function<bool()>([this] { return TakeBackKey(); }) : nullptr);
+}
+
+bool DevHost::TakeBackKey() {
+  plat::Widget* full = fullCard();
+  plat::Widget* video = videoCard();
+  if (!full && !video) return false;
+  if (video && (!full || video->SiblingIndex() > full->SiblingIndex()))
+    AnswerVideo("no");
+  else
+    AnswerFull(false);
+  return true;
 }
 
 bool DevHost::AnswerFull(bool shownToEnd) {

@@ -27,8 +27,9 @@ class DevHost : public plat::HostActivity {
   DevHost();
   // Files live in `dataDir` (empty: nothing is recorded); cards stay up `adSeconds`.
   void Configure(const std::string& dataDir, double adSeconds);
-  // The layer the cards and strips are put on (drawn over every screen).
-  void SetOverlay(plat::Widget* overlay) { overlay_ = overlay; }
+  // The layer the cards and strips are put on (drawn over every screen). While it is set the
+  // cards take the back key.
+  void SetOverlay(plat::Widget* overlay);
 
   plat::HostValue Call(const std::string& method, const std::vector<plat::HostValue>& args) override;
 
@@ -40,6 +41,9 @@ class DevHost : public plat::HostActivity {
   // Takes the card down and answers the game; false when no such card is up.
   bool AnswerFull(bool shownToEnd);
   bool AnswerVideo(const std::string& text);
+  // The back key over a card closes the front-most one as its CloseButton does; false when
+  // no card is up (the key is the game's).
+  bool TakeBackKey();
   plat::Widget* fullCard() const;
   plat::Widget* videoCard() const;
   plat::Widget* banner() const;

@@ -95,8 +95,9 @@ void Input::Dispatch(Widget* root) {
   if (hovered_ && !Widget::IsAlive(hovered_)) hovered_ = nullptr;
   for (auto& e : events) {
     if (e.kind == Event::Key) {
-      if (e.key == "back")
-        backThisFrame_ = true;
+      if (e.key == "back") {
+        if (!backTaker_ || !backTaker_()) backThisFrame_ = true;
+      }
       else
         keysThisFrame_.push_back(e.key);
       continue;

@@ -5,6 +5,7 @@
 // the front-most raycast target under the pointer, respecting canvas groups (alpha, blocked
 // raycasts, interactable) and button/toggle interactable flags.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class Input {
   void PointerUp(float x, float y);
   void KeyDown(const std::string& key);  // "back", "1".."9", "up", "down", "left", "right",
                                          // "backspace", "delete", "n", "u", "ctrl+z", "h", "p"
+  // Something over the game (a host's full-screen card) may take the back key before the game
+  // sees it: when `taker` answers true the key was its own. Empty: the game gets every press.
+  void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
 
   // ---- read by the game ----
   Vec2 PointerPosition() const { return pointer_; }
@@ -74,6 +78,7 @@ class Input {
   Widget* hovered_ = nullptr;
   std::vector<std::string> pendingKeys_;
   bool pendingBack_ = false;
+  std::function<bool()> backTaker_;
 };
 
 }  // namespace plat
