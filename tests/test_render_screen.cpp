@@ -172,7 +172,7 @@ TEST_F(RenderScreen, EnteredDigitAppearsInItsCellAndPauseHidesEveryDigit) {
   for (int i = 0; i < 81 && cell < 0; ++i)
     if (blocks[i]["num"] == 0) cell = i, digit = blocks[i]["andNum"];
   ASSERT_GE(cell, 0);
-  char name[8];
+  char name[12];
   std::snprintf(name, sizeof name, "%02d", cell);
   ASSERT_EQ(Play("wait 2\nshot " + Path("before.png") + "\ntap Board/" + name + "\npad " + std::to_string(digit) +
                  "\nwait 1\nshot " + Path("entered.png") + "\ntap PauseButton\nwait 1\nshot " + Path("paused.png") +
@@ -199,3 +199,25 @@ TEST_F(RenderScreen, EnteredDigitAppearsInItsCellAndPauseHidesEveryDigit) {
 }
 
 }  // namespace
+
+TEST_F(RenderScreen, PauseWindowKeepsRestartOffTheBoard) {
+  // Focus loss opens the pause window; the tap that brings a player back lands on the board,
+  // so no pixel of Restart (the only control there that throws a game away) may lie on it.
+  ASSERT_EQ(Play("wait 2\nshot " + Path("board.png") + "\ntap PauseButton\nwait 1\nshot " + Path("paused.png") +
+                 "\n"),
+            0);
+  Shot before = Shot::Load(Path("board.png")), paused = Shot::Load(Path("paused.png"));
+  Box board = FindBoard(before, T().darkColor);
+  ASSERT_GT(board.W(), 0);
+  // Restart is filled with the theme's button colour, seen undimmed only on the window's card.
+  int onBoard = 0, below = 0;
+  for (int y = 0; y < paused.h; ++y)
+    for (int x = 0; x < paused.w; ++x) {
+      if (!Near(paused.At(x, y), T().ButtonAllBgColor, 1)) continue;
+      bool inside = x >= board.x0 && x <= board.x1 && y >= board.y0 && y <= board.y1;
+      onBoard += inside;
+      below += y > board.y1;
+    }
+  EXPECT_EQ(onBoard, 0) << "Restart lies over the board";
+  EXPECT_GT(below, 1000) << "Restart is shown below the board";
+}

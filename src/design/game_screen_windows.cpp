@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kCardWidth = 580;
 constexpr plat::Vec2 kButton{480, 92};
+constexpr float kPauseCardHeight = 540;
+constexpr float kRestartY = 446;        // centre of the pause window's Restart, in its card
+constexpr float kBoardClearance = 24;   // from the board's lower edge to Restart's upper edge
 
 Widget* Title(Kit& kit, Widget* card, const std::string& term, float y) {
   Widget* t = kit.Label(card, "Title", plat::Tr(term), 44, kit.TextColor(), {kCardWidth - 40, 60}, true);
@@ -56,7 +59,7 @@ void BuildPauseWindow(GameScreen& s) {
   sudoku::SudokuManager* board = s.board;
   sudoku::ClickSendEvent* clicks = s.clicks;
 
-  Popup p = kit.MakePopup(s.root, "pausePanel", {kCardWidth, 540});
+  Popup p = kit.MakePopup(s.root, "pausePanel", {kCardWidth, kPauseCardHeight});
   Title(kit, p.card, "pause_title", 70);
   auto* panel = p.window->AddComponent<sudoku::PausePanel>();
   panel->levelModel = Summary(kit, p.card, "bar_difficulty", "PauseModeLabel", kCardWidth / 2 - 180);
@@ -78,7 +81,12 @@ void BuildPauseWindow(GameScreen& s) {
                                      board->NewRestartGameWithAd();
                                    },
                                    icon::kRestart);
-  PlaceAt(restart, kCardWidth / 2, 446);
+  PlaceAt(restart, kCardWidth / 2, kRestartY);
+  // Focus loss opens this window: a player tapping the board to come back must not hit
+  // Restart, so the card sits low enough that Restart lies below the board.
+  constexpr float kBoardBottom = layout::kBoardTop + layout::kBoardSize;
+  constexpr float kCardTop = kBoardBottom + kBoardClearance - (kRestartY - kButton.y / 2);
+  PlaceAt(p.card, plat::kDesignWidth / 2, kCardTop + kPauseCardHeight / 2);
 
   menu->pausePanel = p.window;
   s.stack->pausePanel = p.window;

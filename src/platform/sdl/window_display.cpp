@@ -16,7 +16,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
   // (about 100 MB resident under a software GL); our compositor does not need it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL's default for SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH stays: the click that gives the window
+  // its focus back is dropped, so coming back to a paused game never presses what lies under it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const char* forced = SDL_getenv("SDL_VIDEODRIVER");
   bool chosen = forced && *forced;
