@@ -38,6 +38,21 @@ TEST(CommandLine, GoodAndBadArguments) {
   }
 }
 
+TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOption) {
+  app::Options o;
+  std::string error;
+  const char* none[] = {"sudoku"};
+  ASSERT_TRUE(app::ParseCommandLine(1, none, o, error));
+  EXPECT_EQ(o.adSeconds, 0) << "a window shows no advertisement cards by default";
+  const char* some[] = {"sudoku", "--ad-seconds", "2.5"};
+  ASSERT_TRUE(app::ParseCommandLine(3, some, o, error));
+  EXPECT_EQ(o.adSeconds, 2.5);
+  std::string help = app::HelpText();
+  for (const char* part : {"--data-dir", "--headless", "--script", "--now", "--lang", "--window", "--ad-seconds",
+                           "dev host", "host-calls.jsonl", "host-config.json"})
+    EXPECT_NE(help.find(std::string(part) + (part[0] == '-' ? " " : "")), std::string::npos) << part;
+}
+
 TEST(Script, TokensAndLineNumberedFailures) {
   std::vector<std::string> t;
   std::string error;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/dev_host.h"
+#include "platform/localization.h"
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
@@ -116,6 +117,9 @@ TEST_F(DevHostTest, FullScreenCardAnswersOnTheNextFrameOrWhenClosed) {
   host.Call("showFullScreenGameover", {S("胜利对话框")});
   ASSERT_NE(host.fullCard(), nullptr);
   EXPECT_EQ(host.fullCard()->name(), "HostAd");
+  ASSERT_TRUE(host.fullCard()->canvasGroup());
+  EXPECT_EQ(host.fullCard()->canvasGroup()->alpha, 0) << "a card of no time is never seen";
+  EXPECT_FALSE(host.fullCard()->canvasGroup()->blocksRaycasts) << "nor takes a click";
   EXPECT_TRUE(answers.empty());  // never inside the call
   Frames(1);
   EXPECT_EQ(answers, std::vector<std::string>{"full:true"});
@@ -126,6 +130,9 @@ TEST_F(DevHostTest, FullScreenCardAnswersOnTheNextFrameOrWhenClosed) {
   host.Call("showFullScreenGameover", {S("暂停恢复")});
   Frames(90);  // 1.5 s of 3
   EXPECT_EQ(host.fullCard()->FindDeep("Countdown")->text(), "2");
+  EXPECT_EQ(host.fullCard()->canvasGroup()->alpha, 1);
+  EXPECT_EQ(host.fullCard()->FindDeep("Title")->text(), plat::Tr("host_ad_title"));
+  EXPECT_EQ(host.fullCard()->FindDeep("Placement"), nullptr) << "the game's placement label is not shown";
   Press(host.fullCard(), "CloseButton");
   Frames(1);
   EXPECT_EQ(answers, std::vector<std::string>{"full:false"});

@@ -129,7 +129,7 @@ int RunGame(const Options& options) {
 
   // The desktop stand-in for the phone's host application.
   DevHost devHost;
-  devHost.Configure(dataDir, options.adSeconds.value_or(options.headless ? 0.0 : 3.0));
+  devHost.Configure(dataDir, options.adSeconds);
   plat::SetCurrentHost(&devHost);
 
   ScriptRunner runner;

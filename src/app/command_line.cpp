@@ -10,6 +10,25 @@ std::string UsageText() {
          "              [--lang en|zh] [--window WxH] [--ad-seconds S] [--help]\n";
 }
 
+std::string HelpText() {
+  return UsageText() +
+         "\n"
+         "  --data-dir DIR   where the game keeps prefs.sqlite3 (settings and the game in progress),\n"
+         "                   outLog.txt, and the dev host's host-calls.jsonl and host-config.json\n"
+         "                   (default: $XDG_DATA_HOME/sudoku or ~/.local/share/sudoku)\n"
+         "  --headless       no window: virtual time, frames of 1/60 s (with --script: a scripted run)\n"
+         "  --script FILE    play the commands of FILE and exit 0, or 1 at the first failing line\n"
+         "  --now TIME       local date and time at start, YYYY-MM-DDTHH:MM:SS (default: the clock)\n"
+         "  --lang en|zh     language of the texts (default: the system's)\n"
+         "  --window WxH     window size in pixels (default 540x960)\n"
+         "  --ad-seconds S   the dev host, which stands in for the phone's host application\n"
+         "                   (advertisements, analytics, remote configuration), shows its\n"
+         "                   advertisement and video cards for S seconds; default 0: it answers at\n"
+         "                   once and shows nothing. Every host call is logged to host-calls.jsonl;\n"
+         "                   remote configuration is read from host-config.json.\n"
+         "  --help           this text\n";
+}
+
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/sudoku";
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/sudoku";

@@ -14,13 +14,15 @@ struct Options {
   std::optional<plat::DateTime> now;
   std::string lang;             // "en" or "zh"; empty: the system language
   int windowWidth = 540, windowHeight = 960;
-  std::optional<double> adSeconds;  // default 3 in a window, 0 headless
+  double adSeconds = 0;         // dev host cards; 0: answered at once, nothing shown
   bool help = false;
 };
 
 // Parses argv; false with a one-line message in `error` on a bad argument.
 bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
 std::string UsageText();
+// UsageText with every option explained (--help).
+std::string HelpText();
 // The platform's per-user data folder ($XDG_DATA_HOME/sudoku or ~/.local/share/sudoku).
 std::string DefaultDataDir();
 

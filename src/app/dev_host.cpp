@@ -107,11 +107,11 @@ void DevHost::Act(const std::string& method, const std::vector<plat::HostValue>&
   auto heldFn = [this] { return hold_; };
   if (method == "showFullScreenGameover") {
     Remove(full_);  // a new request replaces the card of the old one
-    full_ = BuildFullAdCard(overlay_, Text(args, 0), adSeconds_,
+    full_ = BuildFullAdCard(overlay_, adSeconds_,
                             {[this] { AnswerFull(true); }, [this] { AnswerFull(false); }, nullptr, heldFn});
   } else if (method == "showVideoAds") {
     Remove(video_);
-    video_ = BuildVideoCard(overlay_, Text(args, 0), adSeconds_,
+    video_ = BuildVideoCard(overlay_, adSeconds_,
                             {[this] { AnswerVideo("yes"); }, [this] { AnswerVideo("no"); },
                              [this] { AnswerVideo("yes"); }, heldFn});
   } else if (method == "showBanner") {

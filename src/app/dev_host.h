@@ -4,8 +4,8 @@
 // visible and answerable. Every call is appended to host-calls.jsonl; remote configuration
 // comes from host-config.json; the full-screen advertisement and the rewarded video are cards
 // (node HostAd) on the overlay layer that answer on their own after the advertisement time
-// (next frame when it is 0) unless held, or when the player presses CloseButton /
-// FinishButton; the banner is a strip at the bottom of the screen. Answers reach the game on
+// (next frame, unseen, when it is 0, the default) unless held, or when the player presses
+// CloseButton / FinishButton; the banner is a strip at the bottom of the screen. Answers reach the game on
 // the game thread through the bridge's entry points (DoCallBack / DoVideoCallBack).
 
 #include <functional>

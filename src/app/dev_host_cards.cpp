@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/theme.h"
 #include "platform/geometry.h"
 #include "platform/frame_loop.h"
+#include "platform/localization.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
 
@@ -14,17 +16,24 @@ namespace {
 
 constexpr plat::Color kCardBack{0.08f, 0.09f, 0.13f, 1};
 constexpr plat::Color kWhite{1, 1, 1, 1};
-constexpr plat::Color kGrey{0.7f, 0.72f, 0.78f, 1};
 constexpr plat::Color kAccent{0.25f, 0.55f, 0.95f, 1};
 
+void ShowCard(plat::Widget* card, bool on) {
+  card->SetCanvasAlpha(on ? 1.0f : 0.0f);
+  card->SetBlocksRaycasts(on);
+}
+
 // Counts down in real time and shows the whole seconds left; at zero it calls onTimeUp once,
-// unless the host is holding its answers.
+// unless the host is holding its answers. A card of no time is never seen: it answers on the
+// next frame, and shows only while a script holds the host's answers.
 class CardCountdown : public plat::Component {
  public:
   CardCountdown(double seconds, CardActions actions, plat::Widget* label, plat::Widget* bar)
       : seconds_(seconds), actions_(std::move(actions)), label_(label), bar_(bar) {}
   void Awake() override { start_ = plat::Scheduler::Get().RealTime(); }
   void Update() override {
+    bool held = actions_.held && actions_.held();
+    if (seconds_ <= 0) ShowCard(widget(), held);
     double left = std::max(0.0, seconds_ - (plat::Scheduler::Get().RealTime() - start_));
     label_->SetText(std::to_string(static_cast<int>(std::ceil(left))));
     if (bar_) {  // the fill grows from the left edge of its track
@@ -33,7 +42,7 @@ class CardCountdown : public plat::Component {
       bar_->SetLocalPosition((w - bar_->parent()->size().x) / 2, 0);
     }
     if (left > 0) plat::FrameLoop::Get().RequestAnimationFrame();  // the bar moves smoothly
-    if (left > 0 || fired_ || (actions_.held && actions_.held())) return;
+    if (left > 0 || fired_ || held) return;
     fired_ = true;
     if (actions_.onTimeUp) actions_.onTimeUp();
   }
@@ -55,12 +64,14 @@ plat::Widget* ButtonBox(plat::Widget* parent, const std::string& name, const std
   return b;
 }
 
-// The common frame of both cards: backdrop, title, placement, countdown and close button.
-plat::Widget* CardFrame(plat::Widget* overlay, const std::string& title, const std::string& where,
+// The common frame of both cards: backdrop, title, countdown and close button. The game's
+// placement label is recorded in host-calls.jsonl, never shown to the player.
+plat::Widget* CardFrame(plat::Widget* overlay, const std::string& titleTerm, double seconds,
                         const CardActions& actions, plat::Widget*& countdown) {
   plat::Widget* card = plat::MakeBox(overlay, "HostAd", {plat::kDesignWidth, plat::kDesignHeight}, kCardBack);
-  plat::MakeText(card, "Title", title, 52, kWhite, {640, 80})->SetLocalPosition(0, 300);
-  plat::MakeText(card, "Placement", where, 30, kGrey, {640, 60})->SetLocalPosition(0, 220);
+  card->AddCanvasGroup();
+  ShowCard(card, seconds > 0);
+  plat::MakeText(card, "Title", plat::Tr(titleTerm), 52, kWhite, {640, 80})->SetLocalPosition(0, 300);
   countdown = plat::MakeText(card, "Countdown", "", 120, kWhite, {300, 160});
   plat::Widget* close = ButtonBox(card, "CloseButton", "X", {96, 96}, {0.3f, 0.3f, 0.36f, 1}, actions.onClose);
   close->SetLocalPosition(plat::kDesignWidth / 2 - 80, plat::kDesignHeight / 2 - 80);
@@ -69,43 +80,67 @@ plat::Widget* CardFrame(plat::Widget* overlay, const std::string& title, const s
 
 }  // namespace
 
-plat::Widget* BuildFullAdCard(plat::Widget* overlay, const std::string& where, double seconds, CardActions actions) {
+plat::Widget* BuildFullAdCard(plat::Widget* overlay, double seconds, CardActions actions) {
   plat::Widget* countdown = nullptr;
-  plat::Widget* card = CardFrame(overlay, "Advertisement", where, actions, countdown);
+  plat::Widget* card = CardFrame(overlay, "host_ad_title", seconds, actions, countdown);
   card->AddComponent<CardCountdown>(seconds, std::move(actions), countdown, nullptr);
   return card;
 }
 
-plat::Widget* BuildVideoCard(plat::Widget* overlay, const std::string& where, double seconds, CardActions actions) {
+plat::Widget* BuildVideoCard(plat::Widget* overlay, double seconds, CardActions actions) {
   plat::Widget* countdown = nullptr;
-  plat::Widget* card = CardFrame(overlay, "Rewarded video", where, actions, countdown);
+  plat::Widget* card = CardFrame(overlay, "host_video_title", seconds, actions, countdown);
   plat::Widget* track = plat::MakeBox(card, "Progress", {520, 16}, {0.25f, 0.26f, 0.3f, 1}, 8);
   track->SetLocalPosition(0, -140);
   plat::Widget* fill = plat::MakeBox(track, "Fill", {0, 16}, kAccent, 8);
-  ButtonBox(card, "FinishButton", "Watched to the end", {420, 96}, kAccent, actions.onFinish)
+  ButtonBox(card, "FinishButton", plat::Tr("host_video_finish"), {420, 96}, kAccent, actions.onFinish)
       ->SetLocalPosition(0, -300);
   card->AddComponent<CardCountdown>(seconds, std::move(actions), countdown, fill);
   return card;
 }
 
+namespace {
+
+// Keeps a strip and its label in the colours of the current theme, also after a theme change.
+class ThemedStrip : public plat::Component {
+ public:
+  explicit ThemedStrip(plat::Widget* label) : label_(label) {}
+  void Awake() override { Paint(); }
+  void Update() override { Paint(); }
+
+ private:
+  void Paint() {
+    const sudoku::Theme& t = sudoku::CurrentTheme();
+    plat::Color back = t.ButtonAllBgColor;
+    back.a = 0.92f;
+    widget()->SetColor(back);
+    label_->SetColor(t.hintNumColor);
+  }
+  plat::Widget* label_;
+};
+
+plat::Widget* Strip(plat::Widget* overlay, const std::string& name, const std::string& term, float height,
+                    float centreY) {
+  plat::Widget* strip = plat::MakeBox(overlay, name, {plat::kDesignWidth, height}, {});
+  strip->EditGraphic().raycastTarget = false;
+  strip->SetLocalPosition(0, centreY);
+  plat::Widget* label = plat::MakeText(strip, "Label", plat::Tr(term), 28, {}, {plat::kDesignWidth, height});
+  strip->AddComponent<ThemedStrip>(label);
+  return strip;
+}
+
+}  // namespace
+
 plat::Widget* BuildBanner(plat::Widget* overlay) {
   constexpr float kHeight = 100;
-  plat::Widget* strip = plat::MakeBox(overlay, "HostBanner", {plat::kDesignWidth, kHeight}, {0.16f, 0.17f, 0.22f, 0.92f});
-  strip->EditGraphic().raycastTarget = false;
-  strip->SetLocalPosition(0, -plat::kDesignHeight / 2 + kHeight / 2);
-  plat::MakeText(strip, "Label", "Banner advertisement", 28, kGrey, {plat::kDesignWidth, kHeight});
-  return strip;
+  return Strip(overlay, "HostBanner", "host_banner", kHeight, -plat::kDesignHeight / 2 + kHeight / 2);
 }
 
 plat::Widget* BuildNativeStrip(plat::Widget* overlay, const std::string& name, bool isTop, int y, int height) {
   float h = static_cast<float>(std::clamp(height, 1, static_cast<int>(plat::kDesignHeight)));
-  plat::Widget* strip = plat::MakeBox(overlay, name, {plat::kDesignWidth, h}, {0.2f, 0.18f, 0.12f, 0.92f});
-  strip->EditGraphic().raycastTarget = false;
   // y is the distance of the strip's edge from the top (isTop) or the bottom of the screen.
   float centre = isTop ? plat::kDesignHeight / 2 - y - h / 2 : -plat::kDesignHeight / 2 + y + h / 2;
-  strip->SetLocalPosition(0, centre);
-  plat::MakeText(strip, "Label", "Native advertisement", 28, kGrey, {plat::kDesignWidth, h});
-  return strip;
+  return Strip(overlay, name, "host_native", h, centre);
 }
 
 }  // namespace app

@@ -19,9 +19,10 @@ struct CardActions {
   std::function<bool()> held;       // the dev host is holding its answers
 };
 
-// Full-screen cards with a countdown of `seconds` of real time.
-plat::Widget* BuildFullAdCard(plat::Widget* overlay, const std::string& where, double seconds, CardActions actions);
-plat::Widget* BuildVideoCard(plat::Widget* overlay, const std::string& where, double seconds, CardActions actions);
+// Full-screen cards with a countdown of `seconds` of real time (0: answered on the next frame
+// and not shown, unless held).
+plat::Widget* BuildFullAdCard(plat::Widget* overlay, double seconds, CardActions actions);
+plat::Widget* BuildVideoCard(plat::Widget* overlay, double seconds, CardActions actions);
 // Strips that do not take the pointer.
 plat::Widget* BuildBanner(plat::Widget* overlay);
 plat::Widget* BuildNativeStrip(plat::Widget* overlay, const std::string& name, bool isTop, int y, int height);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(app::UsageText().c_str(), stdout);
+    std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
   return app::RunGame(options);
