@@ -212,6 +212,29 @@ TEST_F(ScreenTest, LosingFocusPausesLikeThePauseButton) {
   EXPECT_FALSE(stack->pausePanel->activeSelf());
 }
 
+TEST_F(ScreenTest, TheContinueAnswerAfterTheBackKeyLeavesTheNextPauseWindowUp) {
+  // Continue asks for an advertisement; the back key closes the window before the host
+  // answers, and the answer closes it again 0, 0.2 or 0.4 s later. Paused again after the
+  // first close ended, the window stays: the second close belonged to the earlier showing.
+  Open();
+  for (int gapFrames : {0, 12, 24}) {
+    menu->PauseGame();
+    Seconds(0.6);
+    menu->ResumeGameWithAd();
+    plat::Input::Get().KeyDown("back");
+    Frames(1 + gapFrames);
+    AdSdk::Instance->DoCallBack("true");
+    Frames(31 - gapFrames);
+    ASSERT_FALSE(stack->pausePanel->activeSelf()) << gapFrames;
+    menu->PauseGame();
+    Seconds(1);
+    EXPECT_TRUE(stack->pausePanel->activeSelf()) << gapFrames;
+    EXPECT_TRUE(GameManager::IsGamePause.Get());
+    menu->ResumeGame();
+    Seconds(0.6);
+  }
+}
+
 TEST_F(ScreenTest, ResumingWhenNotPausedLeavesTheNextPauseWindowUp) {
   Open();
   menu->ResumeGame();  // nothing shown: nothing to hide
