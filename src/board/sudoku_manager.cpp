@@ -31,6 +31,7 @@ void SudokuManager::Awake() {
 }
 
 void SudokuManager::OnDestroy() {
+  BookBestTime();
   if (intance == this) intance = nullptr;
 }
 
@@ -149,8 +150,8 @@ int SudokuManager::LevelCountOf(int mode) const {
 }
 
 void SudokuManager::LoadNewGame(bool showAd) {
-  if (gameCompletedDailog) gameCompletedDailog->SetCanvasAlpha(0);
-  if (StackManager::Instance) ExtentionMethods::Deactivate(StackManager::Instance->NewGameCompleted);
+  BookBestTime();
+  CloseWinWindow();
   if (!GameManager::IsClassic) {
     screen::OnClickOk();
     return;
@@ -207,6 +208,7 @@ void SudokuManager::NewGame() {
 void SudokuManager::RestartGame() { NewRestartGame(); }
 
 void SudokuManager::LoadGame(int mode, int level) {
+  BookBestTime();  // before the clock of the difficulty starts again
   GameManager::IsGamePause = false;
   if (GameManager::IsClassic) {
     InitTime();
@@ -236,7 +238,9 @@ void SudokuManager::LoadGame(int mode, int level) {
 
 void SudokuManager::LoadGame(const DataGame& game, int index) {
   if (blocks.empty()) return;
+  BookBestTime();
   StopCelebration();
+  CloseWinWindow();
   winBooked_ = false;
   size_t n = std::min(game.blocks.size(), blocks.size());
   for (size_t k = 0; k < n; ++k) {

@@ -159,6 +159,12 @@ class SudokuManager : public plat::Component {
   // A new board ends the celebration of the previous one (the player left the win window
   // early, e.g. with the back key): its routines stop and its advertisement answer is ignored.
   void StopCelebration();
+  // The win window goes with the board it celebrated: hidden, closed and no longer taking
+  // taps, whichever way the next board comes (a new game, a restart, the back key).
+  void CloseWinWindow();
+  // Records the best time of the booked win once, at the end of the ripple or, when the
+  // celebration is cut short, before anything replaces the board or its time.
+  void BookBestTime();
   void RemoveNoteAround(Block* cell, int digit, State& step);
   int LevelCountOf(int mode) const;
   void ShowWrongText(int count);
@@ -166,6 +172,7 @@ class SudokuManager : public plat::Component {
   void ReplaceUnreadableSave(const std::string& why);
 
   bool winBooked_ = false;
+  bool bestTimePending_ = false;  // a booked win whose best time is not recorded yet
   uint64_t boardSerial_ = 0;  // counts applied boards
 };
 

@@ -5,6 +5,7 @@
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "platform/animator.h"
+#include "platform/localization.h"
 #include "platform/tweener.h"
 #include "screens/stack_manager.h"
 #include "state/game_manager.h"
@@ -24,6 +25,7 @@ bool SudokuManager::IsGameCompleted() const {
 void SudokuManager::CheckWin() {
   if (winBooked_ || !IsGameCompleted() || !GameManager::IsDailyWin) return;
   winBooked_ = true;
+  bestTimePending_ = true;
   if (StackManager::Instance) ExtentionMethods::Activate(StackManager::Instance->NewGameCompleted);
   PassLevel();
   AddTime();
@@ -41,6 +43,22 @@ void SudokuManager::StopCelebration() {
   sched.StopRoutine(this, "ShowGameOverPopup");
   sched.StopRoutine(this, "WinGameCallback");
   if (particle) particle->StopParticles();
+}
+
+void SudokuManager::CloseWinWindow() {
+  if (gameCompletedDailog) {
+    gameCompletedDailog->SetCanvasAlpha(0);
+    gameCompletedDailog->SetBlocksRaycasts(false);
+  }
+  // Only a shown window is closed: a close of a closed one would be left pending.
+  plat::Widget* window = StackManager::Instance ? StackManager::Instance->NewGameCompleted : nullptr;
+  if (window && window->activeSelf()) ExtentionMethods::Deactivate(window);
+}
+
+void SudokuManager::BookBestTime() {
+  if (!bestTimePending_) return;
+  bestTimePending_ = false;
+  MinTime();
 }
 
 void SudokuManager::PassLevel() {
@@ -91,7 +109,7 @@ plat::Routine SudokuManager::WinGameCallback() {
     for (int row = r - i; row <= r + i; ++row) flashAt(row, c + i);
     co_await plat::WaitSeconds{0.05f};
   }
-  MinTime();
+  BookBestTime();
   co_await plat::WaitSeconds{0.7f};
 
   auto show = [](plat::Widget* w, bool on) {
@@ -101,7 +119,7 @@ plat::Routine SudokuManager::WinGameCallback() {
   show(one_putong, classic);
   show(title_award, !classic);
   show(one_award, !classic);
-  if (bt_text) bt_text->SetText(classic ? "New Game" : "Continue");
+  if (bt_text) bt_text->SetText(plat::Tr(classic ? "New Game" : "Continue"));
   if (!classic) {
     GameManager::DailyWin += 1;
     screen::CalendarPlateUpdate();

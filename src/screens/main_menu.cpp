@@ -186,8 +186,11 @@ void MainMenu::QuitThis() { GameManager::IsGamePause = true; }
 // A running game needs the pause window, and so does one that stands only for a moment with no
 // window open (a new board flashing in, a restart waiting for its advertisement), which would
 // run on by itself. A game that stands behind a window (pause, game over, win, leave-game
-// question) stays as it is.
+// question) stays as it is, and so does a complete board.
 bool MainMenu::NeedsPauseWindow() const {
+  // From the moment the board is complete the win window leads on; a pause over it would
+  // outlive the board it covers.
+  if (SudokuManager::intance && SudokuManager::intance->winBooked()) return false;
   StackManager* stack = Stack();
   if (!stack) return !GameManager::IsGamePause;
   const auto& open = stack->screenStack;
