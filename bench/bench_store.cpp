@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/board_json.h"
+#include "model/board_json.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "state/game_manager.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "board/block.h"
-#include "board/board_json.h"
 #include "board/sudoku_manager.h"
 #include "board/theme.h"
 #include "host/ad_sdk.h"
+#include "model/board_json.h"
 #include "platform/frame_loop.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -26,10 +26,10 @@
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
 #include "platform/widget.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 
 #include "frame_fixture.h"
 

@@ -8,10 +8,9 @@
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
-#include "screens/main_menu.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "test_host_fake.h"
+#include "ui/stack_manager.h"
 
 using namespace sudoku;
 
@@ -142,14 +141,13 @@ TEST_F(Clicks, DailyButtonOpensTheCalendarAndThemeOkClosesTheThemeWindow) {
   EXPECT_EQ(GameManager::DailyNumber, 2);
   EXPECT_EQ(Sent(), Names{ev::ClassicClickDaily});
 
-  MainMenu menu;  // only its theme window is read
-  menu.ThemeManager = root->CreateChild("ThemeManager");
-  MainMenu::intance = &menu;
+  plat::Widget* themeWindow = root->CreateChild("ThemeManager");
+  stack->ThemeManager = themeWindow;
   clicks->TheMeClickOk();
-  MainMenu::intance = nullptr;
-  EXPECT_FALSE(menu.ThemeManager->activeSelf());
+  stack->ThemeManager = nullptr;
+  EXPECT_FALSE(themeWindow->activeSelf());
   EXPECT_EQ(Sent(), Names{ev::ThemeClickOk});
-  clicks->TheMeClickOk();  // no game screen controller: the event only
+  clicks->TheMeClickOk();  // no theme window: the event only
   EXPECT_EQ(Sent(), Names{ev::ThemeClickOk});
 }
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/board_json.h"
-#include "board/data_game.h"
+#include "model/board_json.h"
+#include "model/data_game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 

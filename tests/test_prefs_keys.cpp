@@ -91,10 +91,11 @@ TEST_F(PrefsKeys, ComposedKeysFollowTheirSourceAtEachAccess) {
   GameManager::AllAward = 1;
   EXPECT_EQ(Stored("AllAward41"), "1");
 
-  GameManager::currentLevelSource = [] { return 12; };
+  auto wired = GameManager::links.CurrentLevel;
+  GameManager::links.CurrentLevel = [] { return 12; };
   GameManager::CurrentGameFail += "1";
   EXPECT_EQ(Stored("CurrentGameFail12"), "1");
-  GameManager::currentLevelSource = nullptr;
+  GameManager::links.CurrentLevel = wired;
 
   // Just before and just after local midnight address two different keys.
   plat::Clock::Get().SetVirtual({2026, 3, 8, 23, 59, 59});

@@ -26,9 +26,9 @@
 #include "platform/tweener.h"
 #include "platform/widget.h"
 #include "screens/main_menu.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "ui/stack_manager.h"
 
 namespace screen_test {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_fixture.h"
 #include "platform/animator.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
@@ -12,10 +13,9 @@
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
 #include "platform/widget.h"
-#include "screens/stack_manager.h"
 #include "ui/extention_methods.h"
 #include "ui/popup_animation.h"
-#include "frame_fixture.h"
+#include "ui/stack_manager.h"
 
 using namespace sudoku;
 
@@ -46,7 +46,7 @@ class Stack : public FrameFixture {
       w->SetActive(false);
       sm->*fields[i] = w;
     }
-    auto& h = sm->hooks;
+    auto& h = sm->links;
     h.FailClickNewGame = [this] { calls.push_back("FailClickNewGame"); };
     h.ResumeGame = [this] { calls.push_back("ResumeGame"); };
     h.LoadNewGame = [this](bool ad) { calls.push_back(ad ? "LoadNewGame(true)" : "LoadNewGame(false)"); };
@@ -168,7 +168,7 @@ TEST_F(Stack, BackTableRows) {
 }
 
 TEST_F(Stack, RowsWithoutTheirHooksStillClose) {
-  sm->hooks = {};
+  sm->links = {};
   for (plat::Widget* w : {sm->wrongPanel, sm->pausePanel, sm->NewGameCompleted, sm->quitPanel}) {
     ExtentionMethods::Activate(w);
     Back();

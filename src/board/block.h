@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "board/data_game.h"
+#include "model/data_game.h"
 #include "platform/widget.h"
 
 namespace sudoku {

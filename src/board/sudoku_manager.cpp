@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "board/board_json.h"
-#include "board/screen_links.h"
 #include "board/theme.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
+#include "model/board_json.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/tweener.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 #include "ui/timer.h"
 #include "ui/ugui_event_listener.h"
 
@@ -26,7 +26,6 @@ std::string TwoDigits(int a) { return (a < 10 ? "0" : "") + std::to_string(a); }
 
 void SudokuManager::Awake() {
   intance = this;
-  GameManager::currentLevelSource = [] { return intance ? intance->currentLevel : 0; };
   RegisterInvokable("CheckVideo", [this] { CheckVideo(); });
 }
 
@@ -110,7 +109,7 @@ void SudokuManager::LoadAtStart() {
   int phase = GameMaster::PhaseNum();
   const IntProp* last = GameManager::LastLoadedOf(phase);
   if (!last || last->Get() == -1) {
-    screen::JudgePhause(false);
+    ScreenJudgePhause(false);
     return;
   }
   GameManager::IsGamePause = false;
@@ -130,7 +129,7 @@ void SudokuManager::LoadAtStart() {
   if (std::all_of(saved.blocks.begin(), saved.blocks.begin() + 81,
                   [](const DataBlock& b) { return b.num != 0 && b.num == b.andNum; })) {
     plat::Log("the saved " + GameModeName(phase) + " game is already solved; starting the next level");
-    screen::JudgePhause(false);
+    ScreenJudgePhause(false);
     return;
   }
   // The level number keys the per-level win and loss records of this game.
@@ -140,7 +139,7 @@ void SudokuManager::LoadAtStart() {
 
 void SudokuManager::ReplaceUnreadableSave(const std::string& why) {
   plat::LogError(why + "; starting the next level");
-  screen::JudgePhause(false);
+  ScreenJudgePhause(false);
 }
 
 int SudokuManager::LevelCountOf(int mode) const {
@@ -153,7 +152,7 @@ void SudokuManager::LoadNewGame(bool showAd) {
   BookBestTime();
   CloseWinWindow();
   if (!GameManager::IsClassic) {
-    screen::OnClickOk();
+    plat::Call(links.OnClickOk);
     return;
   }
   int mode = GameManager::GameMode;
@@ -198,7 +197,7 @@ void SudokuManager::NewRestartGameWithAd() {
 }
 
 void SudokuManager::NewGame() {
-  screen::JudgePhause(true);
+  ScreenJudgePhause(true);
   if (GameManager::Hints == 0) GameManager::Hints = 1;
   UpdateUI();
 }
@@ -213,15 +212,15 @@ void SudokuManager::LoadGame(int mode, int level) {
   if (GameManager::IsClassic) {
     InitTime();
     UpdateWrongNumber();
-    screen::UpdateModeUI();
-    screen::UpdateTimeUI();
-    screen::UpdateWrongUI();
+    plat::Call(links.UpdateModeUI);
+    plat::Call(links.UpdateTimeUI);
+    plat::Call(links.UpdateWrongUI);
   } else {
     GameManager::GameTime = 0;
     GameManager::DailyWrong = 0;
-    screen::UpdateDailyUI();
-    screen::DailyTimeUI();
-    screen::UpdateDailyWrong();
+    plat::Call(links.UpdateDailyUI);
+    plat::Call(links.DailyTimeUI);
+    plat::Call(links.UpdateDailyWrong);
   }
   plat::Log(GameModeName(GameManager::GameMode) + " level  " + std::to_string(level));
   currentLevel = level;
@@ -281,7 +280,7 @@ plat::Routine SudokuManager::NewBoardAnimation() {
     co_await plat::WaitSeconds{0.05f};
   }
   // A player who paused meanwhile stays paused behind the pause window.
-  if (!screen::PauseWindowShown()) GameManager::IsGamePause = false;
+  if (!PauseWindowShown()) GameManager::IsGamePause = false;
 }
 
 void SudokuManager::FlashBlock(int k) {

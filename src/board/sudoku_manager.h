@@ -6,16 +6,18 @@
 // change in Classic, repaints, and runs mistakes, hints, the win and the clock values.
 //
 // The screen design creates the object, sets every widget/sound/count field below (plain
-// pointers, null = absent and skipped) and binds the buttons to the public operations.
+// pointers, null = absent and skipped), binds the buttons to the public operations and fills
+// `links` with the calls into the game screen and the calendar.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "board/block.h"
-#include "board/data_game.h"
-#include "board/state_record.h"
+#include "model/data_game.h"
+#include "model/state_record.h"
 #include "platform/audio.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
@@ -79,6 +81,25 @@ class SudokuManager : public plat::Component {
   // ---- set with the screen: game-over windows ----
   plat::Widget* failPlane = nullptr;          // the window "wrongPanel" (offers the video)
   plat::Widget* failPlane_noVideo = nullptr;  // the window "wrongPanel_novideo"
+
+  // ---- calls into the game screen and the calendar, filled by the screen design ----
+  // Without a game screen (tools, tests that build only the board) the calls that start, pause
+  // or resume a game do the same work on the board alone; the display calls are skipped.
+  struct Links {
+    std::function<void(bool showAd)> JudgePhause;  // MainMenu::JudgePhause: a fresh game
+    std::function<void()> OnClickOk;         // MainMenu::OnClickOk: back to the calendar
+    std::function<void()> UpdateModeUI;      // MainMenu::UpdateModeUI
+    std::function<void()> UpdateTimeUI;      // MainMenu::UpdateTimeUI
+    std::function<void()> UpdateWrongUI;     // MainMenu::UpdateWrongUI
+    std::function<void()> UpdateDailyUI;     // MainMenu::UpdateDailyUI
+    std::function<void()> DailyTimeUI;       // MainMenu::DailyTimeUI
+    std::function<void()> UpdateDailyWrong;  // MainMenu::UpdateDailyWrong
+    std::function<void()> QuitThis;          // MainMenu::QuitThis: pause without a window
+    std::function<void()> ResumeGame;        // MainMenu::ResumeGame: unpause, close the pause window
+    std::function<void()> CalendarRefresh;      // Calendar.RefreshCalendar, RefreshTimeButtonContent
+    std::function<void()> CalendarPlateUpdate;  // Calendar.PlateUpdate
+  };
+  Links links;
 
   // ---- lifecycle ----
   void Awake() override;
@@ -170,6 +191,13 @@ class SudokuManager : public plat::Component {
   void ShowWrongText(int count);
   // A saved board that cannot be shown: log it and start the next level instead.
   void ReplaceUnreadableSave(const std::string& why);
+
+  // The game screen's JudgePhause, QuitThis and ResumeGame, or the board's own form of them.
+  void ScreenJudgePhause(bool showAd);
+  void ScreenQuitThis();
+  void ScreenResumeGame();
+  // True while the pause window is up (the player paused during the new-board animation).
+  static bool PauseWindowShown();
 
   bool winBooked_ = false;
   bool bestTimePending_ = false;  // a booked win whose best time is not recorded yet

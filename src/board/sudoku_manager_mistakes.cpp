@@ -1,6 +1,5 @@
 // SudokuManager: the mistake counter, the failure windows and the second chance.
 
-#include "board/screen_links.h"
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
@@ -28,7 +27,7 @@ void SudokuManager::JudgeWrong(int num) {
 void SudokuManager::showWrongDialog() {
   bool ready = AdSdk::Instance->isVideoReady();
   Analytics::Send(ev::FailVideoChance);
-  screen::QuitThis();
+  ScreenQuitThis();
   if (ready) {
     Analytics::Send(ev::FailVideoReady);
     ExtentionMethods::Activate(failPlane);
@@ -63,7 +62,7 @@ void SudokuManager::WatchVideo(const std::string& msg) {
   // gone (it would start a new game and clear the win streak mid-game).
   ExtentionMethods::Deactivate(failPlane);
   UpdateWrong();
-  screen::ResumeGame();
+  ScreenResumeGame();
   Analytics::Send(ev::FailVideoWatched);
 }
 

@@ -1,15 +1,15 @@
 // SudokuManager: completion, the statistics of a win and the celebration up to the win dialog.
 
-#include "board/screen_links.h"
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "platform/animator.h"
 #include "platform/localization.h"
+#include "platform/links.h"
 #include "platform/tweener.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 
 namespace sudoku {
 
@@ -93,7 +93,7 @@ plat::Routine SudokuManager::WinGameCallback() {
   bool classic = GameManager::IsClassic;
   if (!classic) {
     GameManager::AllAward = GameManager::Index.Get();
-    screen::CalendarRefresh();
+    plat::Call(links.CalendarRefresh);
   }
   GameManager::IsGamePause = true;
   int center = CurrentSelectedIndex();
@@ -122,7 +122,7 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (bt_text) bt_text->SetText(plat::Tr(classic ? "New Game" : "Continue"));
   if (!classic) {
     GameManager::DailyWin += 1;
-    screen::CalendarPlateUpdate();
+    plat::Call(links.CalendarPlateUpdate);
     int won = GameManager::DailyWin;
     if (award_num) award_num->SetText(std::to_string(won));
     const std::string* cup = won == 10 ? &plate_01 : won == 20 ? &plate_02 : won == 30 ? &plate_03 : nullptr;

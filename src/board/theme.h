@@ -25,9 +25,16 @@ struct Theme {
   plat::Color pencilActiveBgColor;  // pencil while notes are on
 };
 
-// The theme the board paints with now. The theme window installs its own source; until then
-// the stored "SelectedTheme" picks one of the designed themes.
+// Where the board takes its colours from, filled by the screen design: the stored
+// "SelectedTheme" picks one of the designed themes (the theme window may wire its own choice).
+struct ThemeSource {
+  struct Links {
+    std::function<const Theme&()> CurrentTheme;  // design: the selected designed theme
+  };
+  static inline Links links;
+};
+
+// The theme the board paints with now; a plain default theme while nothing is wired.
 const Theme& CurrentTheme();
-void SetCurrentThemeSource(std::function<const Theme&()> source);
 
 }  // namespace sudoku

@@ -7,8 +7,8 @@
 #include "host/host_bridge.h"
 #include "platform/audio.h"
 #include "screens/main_menu.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 
@@ -26,9 +26,25 @@ void SetBoardSounds(sudoku::SudokuManager* board) {
   board->totalExpertLevel = kTotalExpertLevel;
 }
 
+// The board's calls into the game screen.
+void WireBoardToScreen(GameScreen& s) {
+  auto& l = s.board->links;
+  sudoku::MainMenu* menu = s.menu;
+  l.JudgePhause = [menu](bool showAd) { menu->JudgePhause(showAd); };
+  l.OnClickOk = [menu] { menu->OnClickOk(); };
+  l.UpdateModeUI = [menu] { menu->UpdateModeUI(); };
+  l.UpdateTimeUI = [menu] { menu->UpdateTimeUI(); };
+  l.UpdateWrongUI = [menu] { menu->UpdateWrongUI(); };
+  l.UpdateDailyUI = [menu] { menu->UpdateDailyUI(); };
+  l.DailyTimeUI = [menu] { menu->DailyTimeUI(); };
+  l.UpdateDailyWrong = [menu] { menu->UpdateDailyWrong(); };
+  l.QuitThis = [menu] { menu->QuitThis(); };
+  l.ResumeGame = [menu] { menu->ResumeGame(); };
+}
+
 // The rows of the back key that call into this screen's controllers.
 void WireBackKey(GameScreen& s) {
-  auto& h = s.stack->hooks;
+  auto& h = s.stack->links;
   sudoku::MainMenu* menu = s.menu;
   sudoku::SudokuManager* board = s.board;
   h.FailClickNewGame = [menu] { menu->FailClickNewGame(); };
@@ -73,6 +89,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildFailWindows(s);
   BuildWinWindow(s);
   BuildExitWindow(s);
+  WireBoardToScreen(s);
   WireBackKey(s);
   s.stack->gamePlayScreen = root;
 }

@@ -7,7 +7,7 @@
 #include "host/click_send_event.h"
 #include "platform/localization.h"
 #include "screens/main_menu.h"
-#include "screens/stack_manager.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 

@@ -4,7 +4,7 @@
 #include "design/icons.h"
 #include "platform/localization.h"
 #include "screens/exit_panel.h"
-#include "screens/stack_manager.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 

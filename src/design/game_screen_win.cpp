@@ -9,7 +9,7 @@
 #include "platform/animator.h"
 #include "platform/localization.h"
 #include "platform/tweener.h"
-#include "screens/stack_manager.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 

@@ -7,8 +7,8 @@
 #include "platform/localization.h"
 #include "screens/main_menu.h"
 #include "screens/pause_panel.h"
-#include "screens/stack_manager.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 

@@ -1,5 +1,6 @@
 #include "design/screens.h"
 
+#include "design/class_wide_links.h"
 #include "design/game_screen.h"
 #include "platform/widget.h"
 #include "state/game_master.h"
@@ -15,6 +16,7 @@ void AddGameMaster(plat::Widget* parent) {
 }  // namespace
 
 void BuildScreen(int index, plat::Widget* parent) {
+  WireClassWideLinks();
   AddGameMaster(parent);
   if (index == kClassicScreen || index == kDailyScreen) BuildGameScreen(parent);
 }

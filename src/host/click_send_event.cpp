@@ -3,10 +3,9 @@
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "platform/scheduler.h"
-#include "screens/main_menu.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 
 namespace sudoku {
 
@@ -88,7 +87,7 @@ void ClickSendEvent::OnClickbigblue() { Analytics::Send(ev::ThemeClickBigblue); 
 void ClickSendEvent::TheMeClickOk() {
   AdSdk::Instance->showFullAds(
       [this] {
-        ExtentionMethods::Deactivate(MainMenu::intance ? MainMenu::intance->ThemeManager : nullptr);
+        ExtentionMethods::Deactivate(StackWindow(&StackManager::ThemeManager));
         Analytics::Send(ev::ThemeClickOk);
       },
       GameManager::theme_ok);

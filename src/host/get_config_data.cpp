@@ -7,7 +7,6 @@ namespace sudoku {
 
 void GetConfigData::Awake() {
   instance = this;
-  GameManager::initialHitSource = [] { return instance ? instance->initialHit : 1; };
   GetConfig();
 }
 

@@ -13,10 +13,10 @@
 #include "platform/localization.h"
 #include "platform/tweener.h"
 #include "screens/pause_panel.h"
-#include "screens/stack_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 #include "ui/timer.h"
 
 namespace sudoku {

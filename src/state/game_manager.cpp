@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/links.h"
 #include "platform/log.h"
 
 namespace sudoku {
@@ -28,7 +29,7 @@ std::string DayStamp() {
   return std::to_string(t.year) + "_" + std::to_string(t.month) + "_" + std::to_string(t.day);
 }
 
-int32_t GameManager::InitialHints() { return initialHitSource ? initialHitSource() : 1; }
+int32_t GameManager::InitialHints() { return plat::CallOr(links.InitialHit, 1); }
 
 namespace {
 template <class T, size_t N>

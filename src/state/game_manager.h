@@ -146,10 +146,12 @@ struct GameManager {
   // Clock text: minutes and seconds, hours in front from one hour on, joined by " : ".
   static std::string GetTimeString(double t);
 
-  // The board controller's level number, for the per-level keys.
-  static inline std::function<int()> currentLevelSource;
-  // GetConfigData.initialHit, installed by the remote configuration holder.
-  static inline std::function<int()> initialHitSource;
+  // Calls into the parts above the store, filled by the screen design.
+  struct Links {
+    std::function<int()> CurrentLevel;  // SudokuManager.currentLevel, for the per-level keys (0 unset)
+    std::function<int()> InitialHit;    // GetConfigData.initialHit (1 unset)
+  };
+  static inline Links links;
 
   // ---- advertisement placement labels ----
   static inline const std::string DailyBack = "每日挑战点击返回";

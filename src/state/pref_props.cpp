@@ -1,6 +1,7 @@
 #include "state/pref_props.h"
 
-#include "board/board_json.h"
+#include "model/board_json.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "state/game_manager.h"
@@ -24,7 +25,7 @@ std::string PrefKey::Build() const {
     case KeyForm::PerIndex:
       return std::string(base) + std::to_string(GameManager::Index.Get());
     case KeyForm::PerLevel:
-      return std::string(base) + std::to_string(GameManager::currentLevelSource ? GameManager::currentLevelSource() : 0);
+      return std::string(base) + std::to_string(plat::CallOr(GameManager::links.CurrentLevel, 0));
   }
   return base;
 }

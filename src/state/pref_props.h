@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/data_game.h"
+#include "model/data_game.h"
 
 namespace sudoku {
 

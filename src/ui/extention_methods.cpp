@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "screens/stack_manager.h"
 #include "ui/popup_animation.h"
+#include "ui/stack_manager.h"
 
 namespace sudoku {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "board/board_json.h"
+#include "model/board_json.h"
 #include "brute_solver.h"
 
 namespace sudoku::tools {

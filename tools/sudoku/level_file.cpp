@@ -1,6 +1,6 @@
 #include "level_file.h"
 
-#include "board/board_json.h"
+#include "model/board_json.h"
 
 namespace sudoku::tools {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/data_game.h"
+#include "model/data_game.h"
 #include "grid.h"
 
 namespace sudoku::tools {

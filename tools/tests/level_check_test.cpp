@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "board/board_json.h"
+#include "model/board_json.h"
 #include "fixtures.h"
 #include "sudoku/level_check.h"
 #include "sudoku/level_file.h"

@@ -1,4 +1,4 @@
-#include "board/data_game.h"
+#include "model/data_game.h"
 
 namespace sudoku {
 

@@ -5,9 +5,9 @@
 // acts on the most recently registered window through a fixed table, or opens the exit
 // confirmation when nothing is registered.
 //
-// The screen design sets the seventeen window references and fills `hooks` with the calls the
+// The screen design sets the seventeen window references and fills `links` with the calls the
 // table makes into the game screen (MainMenu), the board controller (SudokuManager), the daily
-// panel (DailyJump) and the calendar. An unset hook is skipped; the window is still closed.
+// panel (DailyJump) and the calendar. An unset link is skipped; the window is still closed.
 
 #include <functional>
 #include <string>
@@ -48,8 +48,8 @@ class StackManager : public plat::Component {
   plat::Widget* GamePlayScreen() const { return gamePlayScreen; }
   void GamePlayScreen(plat::Widget* w) { gamePlayScreen = w; }
 
-  // Calls of the back table into other components, filled by the screen that owns them.
-  struct Hooks {
+  // Calls of the back table into other components, filled by the screen design.
+  struct Links {
     std::function<void()> FailClickNewGame;      // MainMenu::FailClickNewGame
     std::function<void()> ResumeGame;            // MainMenu::ResumeGame
     std::function<void(bool showAd)> LoadNewGame;  // SudokuManager::LoadNewGame
@@ -57,7 +57,7 @@ class StackManager : public plat::Component {
     std::function<void()> DailyJumpShow;         // DailyJump::Show
     std::function<void()> CalendarOnClickBack;   // Calendar::OnClickBack
   };
-  Hooks hooks;
+  Links links;
 
   // Appends the name unless it is already registered.
   void Push(const std::string& screenName);
@@ -82,9 +82,6 @@ class StackManager : public plat::Component {
  private:
   // Closes the window held in a field (Deactivate).
   static void Close(plat::Widget* window);
-  static void Call(const std::function<void()>& f) {
-    if (f) f();
-  }
 };
 
 }  // namespace sudoku

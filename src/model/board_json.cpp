@@ -1,4 +1,4 @@
-#include "board/board_json.h"
+#include "model/board_json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/data_game.h"
+#include "model/data_game.h"
 
 namespace sudoku {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "board/data_game.h"
+#include "model/data_game.h"
 
 namespace sudoku {
 

@@ -1,9 +1,10 @@
-#include "screens/stack_manager.h"
+#include "ui/stack_manager.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/input.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "ui/extention_methods.h"
 
@@ -43,37 +44,37 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
   plat::Log("android_  ProcessBackButton:" + currentScreen);
   using Row = void (*)(StackManager&);
   static const std::pair<const char*, Row> kTable[] = {
-      {"wrongPanel", [](StackManager& s) { Call(s.hooks.FailClickNewGame); Close(s.wrongPanel); }},
-      {"wrongPanel_novideo", [](StackManager& s) { Call(s.hooks.FailClickNewGame); Close(s.wrongPanel_novideo); }},
-      {"pausePanel", [](StackManager& s) { Close(s.pausePanel); Call(s.hooks.ResumeGame); }},
+      {"wrongPanel", [](StackManager& s) { plat::Call(s.links.FailClickNewGame); Close(s.wrongPanel); }},
+      {"wrongPanel_novideo", [](StackManager& s) { plat::Call(s.links.FailClickNewGame); Close(s.wrongPanel_novideo); }},
+      {"pausePanel", [](StackManager& s) { Close(s.pausePanel); plat::Call(s.links.ResumeGame); }},
       {"ThemeManager",
        [](StackManager& s) {
          if (s.ThemeManager) s.ThemeManager->SetCanvasAlpha(0);
-         Call(s.hooks.ResumeGame);
+         plat::Call(s.links.ResumeGame);
          Close(s.ThemeManager);
        }},
       {"GameCompleted", [](StackManager& s) { Close(s.GameCompleted); }},
-      {"SettingMenu", [](StackManager& s) { Call(s.hooks.ResumeGame); Close(s.SettingMenu); }},
+      {"SettingMenu", [](StackManager& s) { plat::Call(s.links.ResumeGame); Close(s.SettingMenu); }},
       {"NewGameCompleted",
        [](StackManager& s) {
-         if (s.hooks.LoadNewGame) s.hooks.LoadNewGame(true);
+         plat::Call(s.links.LoadNewGame, true);
          Close(s.NewGameCompleted);
        }},
-      {"quitPanel", [](StackManager& s) { Call(s.hooks.DailyJumpShow); Close(s.quitPanel); }},
-      {"fiveStart", [](StackManager& s) { Call(s.hooks.UpdateAllBlockUI); Close(s.fiveStart); }},
+      {"quitPanel", [](StackManager& s) { plat::Call(s.links.DailyJumpShow); Close(s.quitPanel); }},
+      {"fiveStart", [](StackManager& s) { plat::Call(s.links.UpdateAllBlockUI); Close(s.fiveStart); }},
       {"statisticsPanel", [](StackManager& s) { Close(s.statisticsPanel); }},
       {"NewbieGuidePanel", [](StackManager& s) { Close(s.NewbieGuidePanel); }},
       {"waringPanel", [](StackManager& s) { Close(s.waringPanel); }},
       {"freeHint", [](StackManager& s) { Close(s.freeHint); }},
       {"DailyPrefab",
        [](StackManager& s) {
-         Call(s.hooks.CalendarOnClickBack);
+         plat::Call(s.links.CalendarOnClickBack);
          ExtentionMethods::Activate(s.DailyPrefab);  // the calendar stays open and registered
        }},
       {"ErrorHintPanel", [](StackManager& s) { Close(s.ErrorHintPanel); }},
       {"FiveHintLevel",
        [](StackManager& s) {
-         if (s.hooks.LoadNewGame) s.hooks.LoadNewGame(true);
+         plat::Call(s.links.LoadNewGame, true);
          Close(s.FiveHintLevel);
        }},
       {"exitPanel", [](StackManager& s) { Close(s.exitPanel); }},
