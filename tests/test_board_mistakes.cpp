@@ -114,7 +114,9 @@ TEST_F(BoardHints, AHintWritesTheSolutionDigitIntoTheSelectedCellOnly) {
     int before = GameManager::Hints;
     manager->GetHint();
     EXPECT_EQ(GameManager::Hints.Get(), before - (c.uses ? 1 : 0));
-    if (c.uses) EXPECT_EQ(Cell(c.cell)->num, Solution(c.cell));
+    if (c.uses) {
+      EXPECT_EQ(Cell(c.cell)->num, Solution(c.cell));
+    }
   }
   EXPECT_EQ(GameManager::EasyWrongNumber.Get(), 1);  // the replaced wrong digit stays counted
   EXPECT_EQ(manager->hintCount->text(), "1");

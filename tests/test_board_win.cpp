@@ -119,7 +119,9 @@ TEST_F(BoardWin, ADailyWinFillsTheAwardSideAndTheCupRule) {
     EXPECT_EQ(manager->award_num->text(), std::to_string(c.dailyWinBefore + 1));
     EXPECT_EQ(manager->bt_text->text(), "Continue");
     EXPECT_EQ(manager->plate->activeSelf(), c.cup);
-    if (c.cup) EXPECT_EQ(manager->plate->graphic().icon, c.dailyWinBefore == 9 ? "cup_bronze" : "cup_silver");
+    if (c.cup) {
+      EXPECT_EQ(manager->plate->graphic().icon, c.dailyWinBefore == 9 ? "cup_bronze" : "cup_silver");
+    }
   }
 }
 

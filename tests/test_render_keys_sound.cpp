@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/synth.h"
 
 namespace {
@@ -52,6 +59,34 @@ TEST(RenderSound, ClipsAreShortDistinctAndEndSilently) {
     clips.push_back(s);
   }
   EXPECT_TRUE(plat::sdl::SynthesiseClip("nonsense").empty());
+}
+
+TEST(RenderSound, AMissingSoundDeviceIsSaidOnceInTheLogAndNothingOnTheTerminal) {
+  // ALSA without a sound card prints "ALSA lib ..." lines of its own; with a card the clip
+  // simply plays. Either way the terminal stays quiet.
+  std::vector<std::string> lines;
+  int id = plat::AddLogListener([&](const std::string& t, const std::string&, plat::LogKind) { lines.push_back(t); });
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::string path = testing::TempDir() + "quiet_alsa_stderr.txt";
+  std::fflush(stderr);
+  int saved = dup(2);
+  FILE* capture = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(capture);
+  dup2(fileno(capture), 2);
+  {
+    plat::sdl::SdlAudio audio;
+    for (int i = 0; i < 3; ++i) audio.PlayOneShot(plat::AudioClip{"click"});
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(capture);
+  unsetenv("SDL_AUDIODRIVER");
+  plat::RemoveLogListener(id);
+  std::stringstream printed;
+  printed << std::ifstream(path).rdbuf();
+  EXPECT_EQ(printed.str().find("ALSA lib"), std::string::npos) << printed.str();
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("sound:") == 0; }), 1);
 }
 
 }  // namespace

@@ -51,8 +51,12 @@ TEST_F(ScreenTest, CellsSitInTheirBoxesAndTileASquareBoard) {
     plat::Rect r = cell->ScreenRect();
     EXPECT_TRUE(r.x >= b.x && r.Right() <= b.Right() && r.y >= b.y && r.Bottom() <= b.Bottom()) << i;
     // Row by row, column by column: cell i sits right of i-1 in its row and below i-9.
-    if (i % 9) EXPECT_GT(r.x, board->blocks[i - 1]->widget()->ScreenRect().Right() - 0.01f) << i;
-    if (i >= 9) EXPECT_GT(r.y, board->blocks[i - 9]->widget()->ScreenRect().Bottom() - 0.01f) << i;
+    if (i % 9) {
+      EXPECT_GT(r.x, board->blocks[i - 1]->widget()->ScreenRect().Right() - 0.01f) << i;
+    }
+    if (i >= 9) {
+      EXPECT_GT(r.y, board->blocks[i - 9]->widget()->ScreenRect().Bottom() - 0.01f) << i;
+    }
   }
 }
 

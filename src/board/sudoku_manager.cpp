@@ -21,7 +21,11 @@
 namespace sudoku {
 
 namespace {
-std::string TwoDigits(int a) { return (a < 10 ? "0" : "") + std::to_string(a); }
+std::string TwoDigits(int a) {
+  std::string text = std::to_string(a);
+  if (a < 10) text.insert(text.begin(), '0');
+  return text;
+}
 }  // namespace
 
 void SudokuManager::Awake() {

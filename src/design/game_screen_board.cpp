@@ -45,7 +45,7 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   grid.cellSize = {kCellSize / 3, kCellSize / 3};
   b->hintParent->AddComponent<sudoku::Hint>();
   for (int d = 0; d < 9; ++d)
-    b->hintLbl[d] = kit.Label(b->hintParent, "n" + std::to_string(d + 1), "", 19, t.hintNumColor,
+    b->hintLbl[d] = kit.Label(b->hintParent, std::string("n").append(std::to_string(d + 1)), "", 19, t.hintNumColor,
                               {kCellSize / 3, kCellSize / 3});
 
   b->upperBg = plat::MakeBox(cell, "upperBg", size, t.boxNormalColor);

@@ -63,7 +63,9 @@ TEST(BruteSolver, CountsSolutionsUpToTheLimit) {
     if (row.expected == 0) continue;
     EXPECT_TRUE(IsSolvedGrid(first));
     for (int cell = 0; cell < kCells; ++cell) {
-      if (row.puzzle[cell] != 0) EXPECT_EQ(first[cell], row.puzzle[cell]);
+      if (row.puzzle[cell] != 0) {
+        EXPECT_EQ(first[cell], row.puzzle[cell]);
+      }
     }
   }
 }
@@ -140,7 +142,9 @@ TEST(Generator, DigsToTheTargetWithinTheTier) {
   EXPECT_EQ(ClueCount(easy), 38);
   EXPECT_EQ(GradePuzzle(easy).tier, 1);
   for (int cell = 0; cell < kCells; ++cell) {
-    if (easy[cell] != 0) EXPECT_EQ(easy[cell], solution[cell]);
+    if (easy[cell] != 0) {
+      EXPECT_EQ(easy[cell], solution[cell]);
+    }
   }
   const Grid minimal = DigPuzzle(solution, rng, 0, kGuessTier);
   EXPECT_EQ(CountSolutions(minimal), 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sound through SDL2_mixer: the clips are synthesised at start-up; each play takes a free
+// Sound through SDL2_mixer: each clip is synthesised on its first play; each play takes a free
 // channel so clips overlap. The audio device opens on the first play and closes again after
 // a few silent seconds, so an idle game keeps no audio thread busy. No device is not an
 // error: the game stays silent.
@@ -30,6 +30,8 @@ class SdlAudio : public AudioPlayer {
     std::vector<int16_t> samples;
     Mix_Chunk* chunk = nullptr;
   };
+  // The clip ready to play on the open device (made on first use); null for an unknown name.
+  Clip* Loaded(const std::string& name);
   std::map<std::string, Clip> clips_;
   bool open_ = false;
   bool unavailable_ = false;
