@@ -18,6 +18,9 @@ TEST(CommandLine, GoodAndBadArguments) {
       {{"sudoku", "--data-dir"}, false, "missing value"},
       {{"sudoku", "--now", "2026-02-30T10:00:00"}, false, "--now"},
       {{"sudoku", "--now", "yesterday"}, false, "--now"},
+      {{"sudoku", "--now", "0000-01-01T00:00:00"}, false, "1970"},
+      {{"sudoku", "--now", "-001-01-01T00:00:00"}, false, "--now"},
+      {{"sudoku", "--now", "1969-12-31T23:59:59"}, false, "1970"},
       {{"sudoku", "--lang", "fr"}, false, "--lang"},
       {{"sudoku", "--window", "huge"}, false, "--window"},
       {{"sudoku", "--ad-seconds", "-1"}, false, "--ad-seconds"},
@@ -72,6 +75,23 @@ TEST(Script, TokensAndLineNumberedFailures) {
   while (r.Step() == app::ScriptRunner::Status::Running) ++frames;
   EXPECT_EQ(frames, 3);
   EXPECT_NE(r.failure().find("line 2"), std::string::npos) << r.failure();
+}
+
+TEST(Script, WaitIsRefusedWhenLongerThanADayOrNotFinite) {
+  app::RegisterCoreCommands();
+  for (const char* bad : {"1e9", "1e308", "86400.5", "inf", "nan", "-1"}) {
+    app::ScriptRunner r;
+    std::string error;
+    ASSERT_TRUE(r.LoadText(std::string("wait 0\nwait ") + bad + "\n", error)) << error;
+    int frames = 0;
+    while (r.Step() == app::ScriptRunner::Status::Running && frames < 100) ++frames;
+    EXPECT_EQ(frames, 0) << bad;
+    EXPECT_NE(r.failure().find("line 2"), std::string::npos) << bad << ": " << r.failure();
+  }
+  app::ScriptRunner r;
+  std::string error;
+  ASSERT_TRUE(r.LoadText("wait 86400\n", error));
+  EXPECT_EQ(r.Step(), app::ScriptRunner::Status::Running);  // a whole day is still allowed
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
       if (!value(v)) return false;
       plat::DateTime t;
       if (!plat::ParseDateTime(v, t)) return error = "--now expects YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"", false;
+      // The clock counts seconds from 1970 and a day stamp has four-digit years.
+      if (t.year < 1970 || t.year > 9999)
+        return error = "--now expects a year from 1970 to 9999, got \"" + v + "\"", false;
       out.now = t;
     } else if (a == "--lang") {
       if (!value(v)) return false;

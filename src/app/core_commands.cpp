@@ -89,7 +89,10 @@ nlohmann::ordered_json DumpTree(const plat::Widget* w) {
 
 CommandResult Wait(const Args& a) {
   double s;
-  if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0) return CommandResult::Fail("expects SECONDS");
+  // Longer than a day is a typing slip that would keep the game running for ever.
+  constexpr double kLongestWait = 24 * 60 * 60;
+  if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0 || s > kLongestWait)
+    return CommandResult::Fail("expects SECONDS, a finite number from 0 to 86400");
   CommandResult r;
   r.extraFrames = std::lround(s * 60.0);
   return r;

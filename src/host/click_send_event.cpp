@@ -86,7 +86,7 @@ void ClickSendEvent::OnClickbigblue() { Analytics::Send(ev::ThemeClickBigblue); 
 
 void ClickSendEvent::TheMeClickOk() {
   AdSdk::Instance->showFullAds(
-      [this] {
+      [] {
         ExtentionMethods::Deactivate(StackWindow(&StackManager::ThemeManager));
         Analytics::Send(ev::ThemeClickOk);
       },

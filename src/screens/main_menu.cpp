@@ -350,9 +350,10 @@ void MainMenu::SetupToggles() {
       {mistakeLimit, &GameManager::MistakesLimit},
       {autoToggle, &GameManager::AutoRemoveNotes},
   };
-  for (auto [widget, setting] : switches) {
+  for (const auto& [widget, prop] : switches) {
     if (!widget || !widget->toggle()) continue;
     plat::Toggle* toggle = widget->toggle();
+    const BoolProp* setting = prop;  // clang 14 cannot capture a structured binding
     toggle->AddListener([setting](bool on) { *setting = on; });
     toggle->SetIsOn(setting->Get());
   }
