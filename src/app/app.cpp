@@ -91,9 +91,7 @@ struct Tree {
 };
 
 void LoadScreen(Tree& tree, int index) {
-  while (tree.screen->childCount() > 0) tree.screen->child(0)->Destroy();
-  plat::AppShell::Get().SetCurrentScreen(index);
-  design::BuildScreen(index, tree.screen);
+  design::ReplaceScreen(index, tree.screen);
   plat::Log("screen " + std::to_string(index) + " loaded");
 }
 

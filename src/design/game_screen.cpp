@@ -85,6 +85,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildTools(s);
   BuildNumberPad(s);
   BuildNewGameMenu(s);
+  BuildStartPanel(s);
   BuildPauseWindow(s);
   BuildFailWindows(s);
   BuildWinWindow(s);

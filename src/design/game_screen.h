@@ -52,6 +52,7 @@ void BuildBoard(GameScreen& s);
 void BuildTools(GameScreen& s);
 void BuildNumberPad(GameScreen& s);
 void BuildNewGameMenu(GameScreen& s);
+void BuildStartPanel(GameScreen& s);
 void BuildPauseWindow(GameScreen& s);
 void BuildFailWindows(GameScreen& s);
 void BuildWinWindow(GameScreen& s);

@@ -25,5 +25,6 @@ inline constexpr char kCupBronze[] = "cup_bronze";
 inline constexpr char kCupSilver[] = "cup_silver";
 inline constexpr char kCupGold[] = "cup_gold";
 inline constexpr char kHeartBroken[] = "heart_broken";
+inline constexpr char kSudokuMark[] = "sudoku_mark";  // the title mark of the start screen
 
 }  // namespace design::icon

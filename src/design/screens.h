@@ -12,10 +12,23 @@ namespace design {
 constexpr int kStartScreen = 0;
 constexpr int kClassicScreen = 1;
 constexpr int kDailyScreen = 2;
-// The screen the game opens on. The start screen is not built yet, so the game opens directly
-// on the game screen, which continues or starts the Classic game.
-constexpr int kFirstScreen = kClassicScreen;
+// The screen the game opens on.
+constexpr int kFirstScreen = kStartScreen;
+
+// Whether the daily challenge calendar is built into the game screen. Until it is, the Daily
+// choices of the start screen and the start panel stay hidden.
+constexpr bool kDailyCalendarBuilt = false;
 
 void BuildScreen(int index, plat::Widget* parent);
+// Replaces the screen under `parent` by screen `index`: the old tree is destroyed (and with it
+// the pending routines, delayed calls and tweens of its objects), then the new one is built.
+void ReplaceScreen(int index, plat::Widget* parent);
+
+// ---- the parts ----
+void BuildStartScreen(plat::Widget* parent);
+// The fade plane between screens, made once (the first screen makes it) and kept across them.
+void AddScreenFader(plat::Widget* parent);
+// The long-lived GameMaster, made once and kept across screens.
+void AddGameMaster(plat::Widget* parent);
 
 }  // namespace design

@@ -479,6 +479,29 @@ void Share(cairo_t* cr) {
   Stroke(cr, 1.8);
 }
 
+// The game's title mark: a board of nine boxes; the boxes of the diagonal are solid with their
+// cells cut out, the others lighter.
+void SudokuMark(cairo_t* cr) {
+  const double gap = 0.9, box = (24 - 2 * 1.2 - 2 * gap) / 3;
+  for (int i = 0; i < 9; ++i) {
+    int r = i / 3, c = i % 3;
+    double x = 1.2 + c * (box + gap), y = 1.2 + r * (box + gap);
+    bool solid = r == c;
+    cairo_set_source_rgba(cr, 0, 0, 0, solid ? 1.0 : 0.32);
+    RoundRect(cr, x, y, box, box, 1.4);
+    cairo_fill(cr);
+    if (!solid) continue;
+    Cut(cr, [&] {
+      for (int k = 1; k < 3; ++k) {
+        Line(cr, x + k * box / 3, y + 0.9, x + k * box / 3, y + box - 0.9);
+        Line(cr, x + 0.9, y + k * box / 3, x + box - 0.9, y + k * box / 3);
+      }
+      Stroke(cr, 0.45);
+    });
+  }
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+}
+
 const std::map<std::string, Draw>& Table() {
   static const std::map<std::string, Draw> table = {
       {"pencil", Pencil},   {"notes", Pencil},        {"eraser", Eraser},     {"erase", Eraser},
@@ -495,7 +518,7 @@ const std::map<std::string, Draw>& Table() {
       {"theme", Palette},   {"chart", Chart},         {"statistics", Chart},  {"stats", Chart},
       {"help", Help},       {"guide", Help},          {"lock", Lock},         {"heart", Heart},
       {"mail", Mail},       {"circle", Circle},       {"ring", Ring},         {"dot", Dot},
-      {"menu", Menu},       {"crown", Crown},         {"gift", Gift},         {"share", Share},
+      {"sudoku_mark", SudokuMark}, {"menu", Menu},       {"crown", Crown},         {"gift", Gift},         {"share", Share},
   };
   return table;
 }

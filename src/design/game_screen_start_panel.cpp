@@ -1,0 +1,44 @@
+// The start panel of the game screen: the start screen's title and its Classic and Daily
+// choices on a full-screen panel that waits off screen to the left and slides over the board.
+
+#include "design/game_screen.h"
+#include "design/icons.h"
+#include "design/screens.h"
+#include "design/start_title.h"
+#include "platform/localization.h"
+#include "screens/init_game.h"
+#include "screens/main_menu.h"
+#include "ui/easy_animations.h"
+
+namespace design {
+
+using plat::Widget;
+
+void BuildStartPanel(GameScreen& s) {
+  Kit& kit = *s.kit;
+  Widget* panel = s.root->CreateChild("StartPanel");
+  panel->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  kit.MainBg(plat::MakeBox(panel, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  kit.Dark(BuildStartTitle(kit, panel));
+
+  auto* move = panel->AddComponent<sudoku::EasyAnimation_Move>();
+  move->easetype = sudoku::EaseActionMethod::CubicEaseOut;
+  auto* init = panel->AddComponent<sudoku::InitGame>();
+  init->panel = panel;
+  init->ani = move;
+
+  Widget* classic = kit.WideButton(panel, "ClassicButton", plat::Tr("start_classic"), start_layout::kChoice, true,
+                                   [init] { init->OnClick(2); }, icon::kPlay);
+  PlaceAt(classic, plat::kDesignWidth / 2, start_layout::kClassicY);
+  Widget* daily = kit.WideButton(panel, "DailyButton", plat::Tr("menu_daily"), start_layout::kChoice, false,
+                                 [init] { init->OnClick(1); }, icon::kCalendar);
+  PlaceAt(daily, plat::kDesignWidth / 2, start_layout::kDailyY);
+  daily->SetActive(kDailyCalendarBuilt);
+  init->daily = daily;
+
+  // Waiting off screen, one slide to the left of its place.
+  panel->SetLocalPosition(-sudoku::InitGame::kSlide, 0);
+  s.menu->links.InitGameShow = [init] { init->Show(); };
+}
+
+}  // namespace design

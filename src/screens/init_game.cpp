@@ -1,0 +1,60 @@
+#include "screens/init_game.h"
+
+#include "board/sudoku_manager.h"
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "screens/main_menu.h"
+#include "state/game_manager.h"
+
+namespace sudoku {
+
+void InitGame::Awake() { intance = this; }
+
+void InitGame::OnDestroy() {
+  if (intance == this) intance = nullptr;
+}
+
+void InitGame::Start() { Analytics::Send(ev::GameOpen); }
+
+void InitGame::Slide(float dx) {
+  if (!ani) return;
+  ani->vector_To = plat::Vec3{dx, 0, 0};
+  ani->Play();
+}
+
+void InitGame::Show() { Slide(kSlide); }
+void InitGame::Hide() { Slide(-kSlide); }
+
+bool InitGame::IsShowing() const { return panel && panel->activeSelf(); }
+
+void InitGame::OnClick(int index) {
+  if (index == 2) {
+    GameManager::TempScence = 3;
+    GameManager::IsClassic = true;
+    GameManager::DailyNumber = 2;
+    Hide();
+    if (MainMenu::intance) MainMenu::intance->Temp();
+    if (SudokuManager::intance) SudokuManager::intance->TempStart();
+    Analytics::Send(ev::HomeClickClassic);
+    Analytics::Send(ev::GameTotalStart);
+    Analytics::Send(ev::GameClassicStart);
+  } else if (index == 1) {
+    AdSdk::Instance->showFullAds(
+        [this] {
+          GameManager::TempScence = 1;
+          GameManager::IsClassic = false;
+          GameManager::DailyNumber = 1;
+          Hide();
+          if (MainMenu::intance && MainMenu::intance->links.DailyJumpShow) MainMenu::intance->links.DailyJumpShow();
+        },
+        kDailyPlacement);
+    Analytics::Send(ev::HomeClickDaily);
+  }
+}
+
+plat::Routine InitGame::delayHide() {
+  co_await plat::WaitSeconds{0.35f};
+  if (panel) panel->SetActive(false);
+}
+
+}  // namespace sudoku
