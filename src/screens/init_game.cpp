@@ -3,6 +3,7 @@
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
+#include "platform/links.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
 
@@ -45,7 +46,7 @@ void InitGame::OnClick(int index) {
           GameManager::IsClassic = false;
           GameManager::DailyNumber = 1;
           Hide();
-          if (MainMenu::intance && MainMenu::intance->links.DailyJumpShow) MainMenu::intance->links.DailyJumpShow();
+          if (MainMenu::intance) plat::Call(MainMenu::intance->links.DailyJumpShow);
         },
         kDailyPlacement);
     Analytics::Send(ev::HomeClickDaily);
