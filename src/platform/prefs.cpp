@@ -17,19 +17,38 @@ PrefsStore& PrefsStore::Get() {
   return s;
 }
 
-PrefsStore::~PrefsStore() { Close(); }
+PrefsStore::~PrefsStore() {
+  // Nothing may leave a destructor: the last commit can fail and log, and a log listener may
+  // throw. The handles are released whatever happens.
+  try {
+    Commit();
+  } catch (...) {
+  }
+  CloseHandles();
+  ClearState();
+}
 
 bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void PrefsStore::Close() {
   if (db_) {
     Commit();
+    CloseHandles();
+  }
+  ClearState();
+}
+
+void PrefsStore::CloseHandles() noexcept {
+  if (db_) {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     sqlite3_close(db_);
   }
   upsert_ = remove_ = nullptr;
   db_ = nullptr;
+}
+
+void PrefsStore::ClearState() noexcept {
   open_ = false;
   values_.clear();
   pending_.clear();

@@ -55,6 +55,8 @@ class PrefsStore {
   void Put(const std::string& key, Value v);
   bool LoadAll(std::string* error);
   bool Exec(const char* sql);
+  void CloseHandles() noexcept;  // the database and its statements
+  void ClearState() noexcept;    // values and pending writes
 
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
