@@ -59,20 +59,20 @@ void Renderer::ReleaseTarget() {
 }
 
 void Renderer::SetTarget(void* pixels, int width, int height, int stride) {
-  ReleaseTarget();
-  target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
-                                                height, stride);
-  Viewport nv = Viewport::Fit(width, height);
-  if (nv.scale != vp_.scale) cache_.Clear(), memo_.Clear();  // masks are made for one pixel scale
-  vp_ = nv;
-  full_ = true;
+  UseTarget(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
+                                                height, stride),
+            width, height);
 }
 
 void Renderer::SetOwnTarget(int width, int height) {
+  UseTarget(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), width, height);
+}
+
+void Renderer::UseTarget(cairo_surface_t* surface, int width, int height) {
   ReleaseTarget();
-  target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  target_ = surface;
   Viewport nv = Viewport::Fit(width, height);
-  if (nv.scale != vp_.scale) cache_.Clear(), memo_.Clear();
+  if (nv.scale != vp_.scale) cache_.Clear(), memo_.Clear();  // masks are made for one pixel scale
   vp_ = nv;
   full_ = true;
 }

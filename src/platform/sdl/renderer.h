@@ -57,6 +57,8 @@ class Renderer {
   void Diff(std::vector<IRect>& damage);
   void Paint(const std::vector<IRect>& damage);
   void ReleaseTarget();
+  // Takes the new surface: the viewport fits its size and the next Render paints it whole.
+  void UseTarget(cairo_surface_t* surface, int width, int height);
 
   cairo_surface_t* target_ = nullptr;
   Viewport vp_;
