@@ -235,6 +235,35 @@ TEST_F(ScreenTest, TheContinueAnswerAfterTheBackKeyLeavesTheNextPauseWindowUp) {
   }
 }
 
+TEST_F(ScreenTest, TheMistakesLabelFollowsTheLimitSetting) {
+  // "n/3" with the limit on, the bare count with it off: at the start, after a mistake, after a
+  // restart, in daily mode, and at once when the setting is switched.
+  GameManager::MistakesLimit = false;
+  Open();
+  EXPECT_EQ(Text("WrongLabel"), "0");
+  Block* cell = nullptr;
+  for (Block* b : board->blocks)
+    if (b->canEdit && b->num == 0) cell = b;
+  board->OnBlockClick(cell);
+  board->SetNumber(cell->andNum % 9 + 1);
+  EXPECT_EQ(Text("WrongLabel"), "1");
+  menu->UpdateWrongUI();
+  EXPECT_EQ(Text("WrongLabel"), "1");
+  menu->RestartGame();
+  EXPECT_EQ(Text("WrongLabel"), "0");
+  plat::Widget* limit = root->CreateChild("MistakesLimit");  // as the settings window has it
+  limit->AddToggle();
+  menu->mistakeLimit = limit;
+  menu->SetupToggles();
+  limit->toggle()->SetIsOn(true);
+  EXPECT_EQ(Text("WrongLabel"), "0/3");
+  limit->toggle()->SetIsOn(false);
+  EXPECT_EQ(Text("WrongLabel"), "0");
+  GameManager::DailyWrong = 2;
+  menu->UpdateDailyWrong();
+  EXPECT_EQ(Text("WrongLabel"), "2");
+}
+
 TEST_F(ScreenTest, ResumingWhenNotPausedLeavesTheNextPauseWindowUp) {
   Open();
   menu->ResumeGame();  // nothing shown: nothing to hide

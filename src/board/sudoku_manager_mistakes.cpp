@@ -9,7 +9,7 @@
 namespace sudoku {
 
 void SudokuManager::ShowWrongText(int count) {
-  if (wrongText) wrongText->SetText(std::to_string(count) + (GameManager::MistakesLimit ? "/3" : ""));
+  if (wrongText) wrongText->SetText(GameManager::MistakesText(count));
 }
 
 void SudokuManager::JudgeWrong(int num) {
@@ -73,7 +73,7 @@ void SudokuManager::UpdateWrong() {
   } else {
     GameManager::DailyWrong = 0;
   }
-  if (wrongText) wrongText->SetText(std::to_string(count) + "/3");
+  ShowWrongText(count);
 }
 
 void SudokuManager::UpdateWrongNumber() {

@@ -122,10 +122,10 @@ void MainMenu::UpdateModeUI() {
 
 void MainMenu::UpdateWrongUI() {
   if (const IntProp* wrongs = GameManager::WrongNumberOf(GameMaster::PhaseNum()))
-    SetText(wrongLable, std::to_string(wrongs->Get()) + "/3");
+    SetText(wrongLable, GameManager::MistakesText(wrongs->Get()));
 }
 
-void MainMenu::UpdateDailyWrong() { SetText(wrongLable, std::to_string(GameManager::DailyWrong.Get()) + "/3"); }
+void MainMenu::UpdateDailyWrong() { SetText(wrongLable, GameManager::MistakesText(GameManager::DailyWrong)); }
 
 void MainMenu::UpdateDailyUI() {
   SetText(modeLable, GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
@@ -355,6 +355,9 @@ void MainMenu::SetupToggles() {
     plat::Toggle* toggle = widget->toggle();
     const BoolProp* setting = prop;  // clang 14 cannot capture a structured binding
     toggle->AddListener([setting](bool on) { *setting = on; });
+    // The mistakes label shows "/3" only while the limit is on.
+    if (widget == mistakeLimit)
+      toggle->AddListener([this](bool) { GameManager::IsClassic ? UpdateWrongUI() : UpdateDailyWrong(); });
     toggle->SetIsOn(setting->Get());
   }
 }

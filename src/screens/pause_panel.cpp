@@ -12,14 +12,12 @@ const char* const kModeTerms[] = {"classic_easy", "classic_medium", "classic_har
 void SetText(plat::Widget* w, const std::string& text) {
   if (w) w->SetText(text);
 }
-// The count, with "/3" only while the mistakes limit is on.
-std::string Mistakes(int count) { return std::to_string(count) + (GameManager::MistakesLimit ? "/3" : ""); }
 }  // namespace
 
 void PausePanel::Fill() {
   if (!GameManager::IsClassic) {
     SetText(levelModel, GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
-    SetText(wrongText, Mistakes(GameManager::DailyWrong));
+    SetText(wrongText, GameManager::MistakesText(GameManager::DailyWrong));
     SetText(timeLabel, GameManager::GetTimeString(GameManager::GameTime));
     return;
   }
@@ -29,7 +27,7 @@ void PausePanel::Fill() {
     return;
   }
   SetText(levelModel, plat::Tr(kModeTerms[phase]));
-  SetText(wrongText, Mistakes(*GameManager::WrongNumberOf(phase)));
+  SetText(wrongText, GameManager::MistakesText(*GameManager::WrongNumberOf(phase)));
   SetText(timeLabel, GameManager::GetTimeString(*GameManager::TimeOf(phase)));
 }
 

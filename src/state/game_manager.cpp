@@ -90,6 +90,8 @@ std::string Two(double v) {
 }
 }  // namespace
 
+std::string GameManager::MistakesText(int count) { return std::to_string(count) + (MistakesLimit ? "/3" : ""); }
+
 std::string GameManager::GetTimeString(double t) {
   auto tf = static_cast<float>(t);  // times are single-precision seconds
   if (!std::isfinite(tf)) tf = 0;   // a damaged stored time shows as no time

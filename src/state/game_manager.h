@@ -145,6 +145,9 @@ struct GameManager {
   static inline plat::AudioPlayer* audioSource = nullptr;
   // Clock text: minutes and seconds, hours in front from one hour on, joined by " : ".
   static std::string GetTimeString(double t);
+  // Mistakes text: the count followed by "/3" while the mistakes limit is on, the bare count
+  // while it is off.
+  static std::string MistakesText(int count);
 
   // Calls into the parts above the store, filled by the screen design.
   struct Links {
