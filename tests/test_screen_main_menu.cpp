@@ -264,6 +264,26 @@ TEST_F(ScreenTest, TheMistakesLabelFollowsTheLimitSetting) {
   EXPECT_EQ(Text("WrongLabel"), "2");
 }
 
+TEST_F(ScreenTest, AStoredDifficultyOutOfRangePlaysEasy) {
+  // A damaged store: the chosen difficulty is 7. The game says so once and plays Easy.
+  std::vector<std::string> errors;
+  int id = plat::AddLogListener([&](const std::string& t, const std::string&, plat::LogKind k) {
+    if (k == plat::LogKind::Error && t.find("GameInitMode") != std::string::npos) errors.push_back(t);
+  });
+  GameManager::GameInitMode = 7;
+  root->CreateChild("GameMaster")->AddComponent<GameMaster>();
+  Open();
+  plat::RemoveLogListener(id);
+  EXPECT_EQ(GameMaster::PhaseNum(), 0);
+  EXPECT_EQ(GameManager::GameInitMode.Get(), 0);
+  EXPECT_EQ(Text("ModeLabel"), "Easy");
+  EXPECT_EQ(Text("WrongLabel"), "0/3");
+  EXPECT_EQ(GameManager::LastEasyLoaded.Get(), 0);
+  EXPECT_TRUE(std::any_of(board->blocks.begin(), board->blocks.end(), [](Block* b) { return b->num != 0; }));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find('7'), std::string::npos) << errors[0];
+}
+
 TEST_F(ScreenTest, ResumingWhenNotPausedLeavesTheNextPauseWindowUp) {
   Open();
   menu->ResumeGame();  // nothing shown: nothing to hide

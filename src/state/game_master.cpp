@@ -5,6 +5,7 @@
 
 #include "platform/app_shell.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/scheduler.h"
 #include "state/game_manager.h"
 
@@ -22,6 +23,13 @@ void GameMaster::Awake() {
     return;
   }
   plat::AppShell::Get().KeepAcrossScreens(widget());
+  // A damaged store may hold a difficulty the game does not have: it plays Easy, and the store
+  // is set right so that this is said once.
+  int phase = PhaseNum();
+  if (phase < 0 || phase > 3) {
+    plat::LogError("the stored difficulty GameInitMode is " + std::to_string(phase) + ", not 0-3; playing Easy");
+    SetPhaseNum(0);
+  }
 }
 
 void GameMaster::OnDestroy() {
