@@ -128,11 +128,12 @@ class RenderScreen : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Plays `script` headless in a window of w x h, from the start screen into the classic
-  // game; shots go into the test's folder.
+  // Plays `script` headless in a window of w x h, from the start screen into the classic game
+  // (a fresh data folder: past the guide of the first start); shots go into the test's folder.
   int Play(const std::string& script, int w = 540, int h = 960) {
     fs::path file = dir / "play.script";
-    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.4\n" << script;
+    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.8\ntap NewbieGuidePanel/SkipButton\nwait 0.5\n"
+                        << script;
     app::Options o;
     o.headless = true;
     o.script = file.string();

@@ -51,6 +51,7 @@ class ScreenTest : public FrameFixture {
     FrameFixture::SetUp();
     plat::SetErrorsToStderr(false);
     plat::PrefsStore::Get().OpenInMemory();
+    GameManager::IsFirstOpen = false;  // a returning player: no guide over the board
     plat::SetCurrentHost(&host);
     plat::Clock::Get().SetVirtual(plat::DateTime{2026, 3, 9, 8, 30, 0});
     plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);

@@ -96,6 +96,7 @@ TEST_F(ScreenTest, MenuAndBackOperationsThatDoNothing) {
 }
 
 TEST_F(ScreenTest, OnlyTheFirstStartOpensTheGuide) {
+  GameManager::IsFirstOpen = true;
   Open();  // the first start clears the flag, also without a guide window to show
   EXPECT_FALSE(GameManager::IsFirstOpen.Get());
   plat::Widget* guide = root->CreateChild("NewbieGuidePanel");

@@ -98,6 +98,9 @@ class SudokuManager : public plat::Component {
     std::function<void()> ResumeGame;        // MainMenu::ResumeGame: unpause, close the pause window
     std::function<void()> CalendarRefresh;      // Calendar.RefreshCalendar, RefreshTimeButtonContent
     std::function<void()> CalendarPlateUpdate;  // Calendar.PlateUpdate
+    // The third mistake ended the game: the explanation of the rule or the failure window
+    // (DialogTriggers::OnThirdMistake); unset, the failure window at once.
+    std::function<void(int mistakes)> ThirdMistake;
   };
   Links links;
 
@@ -163,6 +166,9 @@ class SudokuManager : public plat::Component {
   // True once the win of the board now shown was booked; cleared when a board is applied.
   bool winBooked() const { return winBooked_; }
 
+  // Number of shipped puzzles of a difficulty (at least 1).
+  int LevelCountOf(int mode) const;
+
   // ---- clock values ----
   void InitTime();
   void TimeUI();
@@ -187,7 +193,6 @@ class SudokuManager : public plat::Component {
   // celebration is cut short, before anything replaces the board or its time.
   void BookBestTime();
   void RemoveNoteAround(Block* cell, int digit, State& step);
-  int LevelCountOf(int mode) const;
   void ShowWrongText(int count);
   // A saved board that cannot be shown: log it and start the next level instead.
   void ReplaceUnreadableSave(const std::string& why);

@@ -17,8 +17,12 @@ void SudokuManager::JudgeWrong(int num) {
   if (num > 2 && GameManager::MistakesLimit) {
     auto alive = life();
     AdSdk::Instance->showFullAds(
-        [this, alive] {
-          if (!alive.expired()) showWrongDialog();
+        [this, alive, num] {
+          if (alive.expired()) return;
+          if (links.ThirdMistake)
+            links.ThirdMistake(num);
+          else
+            showWrongDialog();
         },
         GameManager::show_fail);
   }

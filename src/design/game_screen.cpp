@@ -6,6 +6,7 @@
 #include "host/fire_base_stats.h"
 #include "host/host_bridge.h"
 #include "platform/audio.h"
+#include "screens/dialog_triggers.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
 #include "ui/stack_manager.h"
@@ -51,6 +52,7 @@ void WireBackKey(GameScreen& s) {
   h.ResumeGame = [menu] { menu->ResumeGame(); };
   h.LoadNewGame = [board](bool showAd) { board->LoadNewGame(showAd); };
   h.UpdateAllBlockUI = [board] { board->UpdateAllBlockUI(); };
+  h.ShowWrongDialog = [board] { board->showWrongDialog(); };
 }
 
 }  // namespace
@@ -73,6 +75,7 @@ void BuildGameScreen(plat::Widget* parent) {
   s.board = controllers->AddComponent<sudoku::SudokuManager>();
   s.menu = controllers->AddComponent<sudoku::MainMenu>();
   s.clicks = controllers->AddComponent<sudoku::ClickSendEvent>();
+  s.triggers = controllers->AddComponent<sudoku::DialogTriggers>();
   SetBoardSounds(s.board);
 
   sudoku::MainMenu* menu = s.menu;
@@ -91,6 +94,9 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildWinWindow(s);
   BuildExitWindow(s);
   WireBoardToScreen(s);
+  BuildDialogWindows(s);
+  BuildRatingWindow(s);
+  BuildGuideWindow(s);  // on top: it opens over everything on the very first start
   WireBackKey(s);
   s.stack->gamePlayScreen = root;
 }

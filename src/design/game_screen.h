@@ -8,6 +8,7 @@
 
 namespace sudoku {
 class ClickSendEvent;
+class DialogTriggers;
 class MainMenu;
 class StackManager;
 class SudokuManager;
@@ -26,6 +27,7 @@ struct GameScreen {
   sudoku::MainMenu* menu = nullptr;
   sudoku::StackManager* stack = nullptr;
   sudoku::ClickSendEvent* clicks = nullptr;
+  sudoku::DialogTriggers* triggers = nullptr;  // opens the dialogs by their rules
 };
 
 // Vertical layout in design units from the top of the screen (y down).
@@ -57,5 +59,10 @@ void BuildPauseWindow(GameScreen& s);
 void BuildFailWindows(GameScreen& s);
 void BuildWinWindow(GameScreen& s);
 void BuildExitWindow(GameScreen& s);
+// Leave-game confirmation, three-mistakes explanation, offers and completion window.
+void BuildDialogWindows(GameScreen& s);
+// The onboarding guide and the rating window.
+void BuildGuideWindow(GameScreen& s);
+void BuildRatingWindow(GameScreen& s);
 
 }  // namespace design

@@ -42,7 +42,7 @@ void BuildBar(GameScreen& s) {
   // settings window: each is shown once its window exists (see the mode display of MainMenu).
   Widget* home = kit.IconButton(bar, "HomeButton", icon::kHome, 72, [menu] { menu->BackToClassic(); });
   PlaceAt(home, 58, layout::kBarRowY);
-  home->SetActive(false);
+  menu->home_back = home;  // shown in a Classic game, it asks before leaving
   // In a daily game the same place leaves the game through the leave-game confirmation.
   Widget* dailyBack = kit.IconButton(bar, "DailyBackButton", icon::kBack, 72, [menu] { menu->BackToClassic(); });
   PlaceAt(dailyBack, 58, layout::kBarRowY);

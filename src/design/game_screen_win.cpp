@@ -9,6 +9,7 @@
 #include "platform/animator.h"
 #include "platform/localization.h"
 #include "platform/tweener.h"
+#include "screens/dialog_triggers.h"
 #include "ui/stack_manager.h"
 
 namespace design {
@@ -110,10 +111,11 @@ void BuildWinWindow(GameScreen& s) {
   board->award_num = kit.Label(daily, "AwardNum", "0", 34, kit.TextColor(), {100, 44}, true, plat::TextAlign::Right);
   PlaceAt(board->award_num, kCardWidth - 60 - 50, 516);
 
-  Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, 96}, true, [board, clicks] {
+  sudoku::DialogTriggers* triggers = s.triggers;
+  Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, 96}, true, [clicks, triggers] {
     clicks->ClassicWinClick();
     clicks->WinGameNewGame();
-    board->LoadNewGameFromWinDialog();
+    triggers->LeaveWinDialog();  // the next board, with an offer when one is due
   });
   PlaceAt(button, kCardWidth / 2, 626);
   board->bt_text = button->Find("Label");

@@ -26,5 +26,10 @@ inline constexpr char kCupSilver[] = "cup_silver";
 inline constexpr char kCupGold[] = "cup_gold";
 inline constexpr char kHeartBroken[] = "heart_broken";
 inline constexpr char kSudokuMark[] = "sudoku_mark";  // the title mark of the start screen
+inline constexpr char kCrown[] = "crown";
+inline constexpr char kStarOutline[] = "star_outline";
+inline constexpr char kClose[] = "close";
+inline constexpr char kMail[] = "mail";
+inline constexpr char kNext[] = "next";
 
 }  // namespace design::icon

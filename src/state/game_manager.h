@@ -32,6 +32,8 @@ struct GameManager {
   static inline const BoolProp IsFirstPlay{{"IsFirstPlay"}};
   static inline const IntProp FirstMonth{{"FirstMonth"}, 0};
   static inline const IntProp FirstErrorHint{{"FirstErrorHint"}, 0};
+  // 1 once the explanation of the three-mistakes rule was shown (it is shown once ever).
+  static inline const IntProp ErrorHintShown{{"ErrorHintShown"}, 0};
 
   // ---- settings ----
   static inline const BoolProp IsSound{{"isSound"}};

@@ -71,7 +71,9 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
          plat::Call(s.links.CalendarOnClickBack);
          ExtentionMethods::Activate(s.DailyPrefab);  // the calendar stays open and registered
        }},
-      {"ErrorHintPanel", [](StackManager& s) { Close(s.ErrorHintPanel); }},
+      // The explanation stands for a game lost at three mistakes: the failure window follows,
+      // so the game cannot go on as if the third mistake had not happened.
+      {"ErrorHintPanel", [](StackManager& s) { Close(s.ErrorHintPanel); plat::Call(s.links.ShowWrongDialog); }},
       {"FiveHintLevel",
        [](StackManager& s) {
          plat::Call(s.links.LoadNewGame, true);

@@ -56,6 +56,7 @@ class StackManager : public plat::Component {
     std::function<void()> UpdateAllBlockUI;      // SudokuManager::UpdateAllBlockUI
     std::function<void()> DailyJumpShow;         // DailyJump::Show
     std::function<void()> CalendarOnClickBack;   // Calendar::OnClickBack
+    std::function<void()> ShowWrongDialog;       // SudokuManager::showWrongDialog
   };
   Links links;
 
