@@ -2,6 +2,7 @@
 
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
+#include "platform/links.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
 #include "ui/extention_methods.h"
@@ -23,11 +24,11 @@ void QuitPanel::OnClickOk() {
       [this] {
         MainMenu* menu = MainMenu::intance;
         if (GameManager::IsClassic) {
-          if (menu && menu->links.InitGameShow) menu->links.InitGameShow();
+          if (menu) plat::Call(menu->links.InitGameShow);
           GameManager::TempScence = 0;
         } else {
           GameManager::TempScence = 1;
-          if (menu && menu->links.DailyJumpShow) menu->links.DailyJumpShow();
+          if (menu) plat::Call(menu->links.DailyJumpShow);
           GameManager::IsClassic = true;
         }
         ExtentionMethods::Deactivate(widget()->parent());
