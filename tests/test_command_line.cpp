@@ -28,7 +28,7 @@ TEST(CommandLine, GoodAndBadArguments) {
   for (auto& c : cases) {
     app::Options o;
     std::string error;
-    bool ok = app::ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data(), o, error);
+    bool ok = app::ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data(), o, &error);
     EXPECT_EQ(ok, c.ok) << c.argv[1];
     EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
     if (c.ok) {
@@ -45,10 +45,10 @@ TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOpti
   app::Options o;
   std::string error;
   const char* none[] = {"sudoku"};
-  ASSERT_TRUE(app::ParseCommandLine(1, none, o, error));
+  ASSERT_TRUE(app::ParseCommandLine(1, none, o, &error));
   EXPECT_EQ(o.adSeconds, 0) << "a window shows no advertisement cards by default";
   const char* some[] = {"sudoku", "--ad-seconds", "2.5"};
-  ASSERT_TRUE(app::ParseCommandLine(3, some, o, error));
+  ASSERT_TRUE(app::ParseCommandLine(3, some, o, &error));
   EXPECT_EQ(o.adSeconds, 2.5);
   std::string help = app::HelpText();
   for (const char* part : {"--data-dir", "--headless", "--script", "--now", "--lang", "--window", "--ad-seconds",
@@ -59,18 +59,18 @@ TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOpti
 TEST(Script, TokensAndLineNumberedFailures) {
   std::vector<std::string> t;
   std::string error;
-  ASSERT_TRUE(app::ScriptRunner::Tokenize("expect ModeLabel text \"Easy  mode\" # note", t, error));
+  ASSERT_TRUE(app::ScriptRunner::Tokenize("expect ModeLabel text \"Easy  mode\" # note", t, &error));
   EXPECT_EQ(t, (std::vector<std::string>{"expect", "ModeLabel", "text", "Easy  mode"}));
-  ASSERT_TRUE(app::ScriptRunner::Tokenize("expect X text \"\"", t, error));
+  ASSERT_TRUE(app::ScriptRunner::Tokenize("expect X text \"\"", t, &error));
   EXPECT_EQ(t.back(), "");
-  EXPECT_FALSE(app::ScriptRunner::Tokenize("expect X text \"open", t, error));
+  EXPECT_FALSE(app::ScriptRunner::Tokenize("expect X text \"open", t, &error));
 
   app::RegisterCoreCommands();
   app::ScriptRunner r;
-  EXPECT_FALSE(r.LoadText("wait 1\n\n# comment\nfly away\n", error));
+  EXPECT_FALSE(r.LoadText("wait 1\n\n# comment\nfly away\n", &error));
   EXPECT_NE(error.find("line 4"), std::string::npos) << error;
 
-  ASSERT_TRUE(r.LoadText("wait 0.05\nwait nope\n", error));
+  ASSERT_TRUE(r.LoadText("wait 0.05\nwait nope\n", &error));
   int frames = 0;
   while (r.Step() == app::ScriptRunner::Status::Running) ++frames;
   EXPECT_EQ(frames, 3);
@@ -82,7 +82,7 @@ TEST(Script, WaitIsRefusedWhenLongerThanADayOrNotFinite) {
   for (const char* bad : {"1e9", "1e308", "86400.5", "inf", "nan", "-1"}) {
     app::ScriptRunner r;
     std::string error;
-    ASSERT_TRUE(r.LoadText(std::string("wait 0\nwait ") + bad + "\n", error)) << error;
+    ASSERT_TRUE(r.LoadText(std::string("wait 0\nwait ") + bad + "\n", &error)) << error;
     int frames = 0;
     while (r.Step() == app::ScriptRunner::Status::Running && frames < 100) ++frames;
     EXPECT_EQ(frames, 0) << bad;
@@ -90,7 +90,7 @@ TEST(Script, WaitIsRefusedWhenLongerThanADayOrNotFinite) {
   }
   app::ScriptRunner r;
   std::string error;
-  ASSERT_TRUE(r.LoadText("wait 86400\n", error));
+  ASSERT_TRUE(r.LoadText("wait 86400\n", &error));
   EXPECT_EQ(r.Step(), app::ScriptRunner::Status::Running);  // a whole day is still allowed
 }
 

@@ -134,7 +134,7 @@ int RunGame(const Options& options) {
   RegisterCoreCommands();
   RegisterHostCommands();
   RegisterShotCommand();
-  if (!options.script.empty() && !runner.LoadFile(options.script, error)) return Fail(error), 1;
+  if (!options.script.empty() && !runner.LoadFile(options.script, &error)) return Fail(error), 1;
 
   plat::DisplayOptions dopts;
   dopts.headless = options.headless;

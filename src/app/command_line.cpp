@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/error.h"
+#include "platform/parse_number.h"
+
 namespace app {
 
 std::string UsageText() {
@@ -39,28 +42,20 @@ namespace {
 bool ParseSize(std::string_view t, int& w, int& h) {
   auto x = t.find('x');
   if (x == std::string_view::npos) return false;
-  try {
-    size_t used = 0;
-    std::string a(t.substr(0, x)), b(t.substr(x + 1));
-    w = std::stoi(a, &used);
-    if (used != a.size()) return false;
-    h = std::stoi(b, &used);
-    if (used != b.size()) return false;
-  } catch (...) {
-    return false;
-  }
+  auto width = plat::ParseNumber<int>(t.substr(0, x));
+  auto height = plat::ParseNumber<int>(t.substr(x + 1));
+  if (!width || !height) return false;
+  w = *width;
+  h = *height;
   return w >= 100 && h >= 100 && w <= 10000 && h <= 10000;
 }
 }  // namespace
 
-bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error) {
+bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string& v) {
-      if (i + 1 >= argc) {
-        error = "missing value after " + std::string(a);
-        return false;
-      }
+      if (i + 1 >= argc) return plat::Fail(error, "missing value after " + std::string(a));
       v = argv[++i];
       return true;
     };
@@ -71,7 +66,7 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
       out.headless = true;
     } else if (a == "--data-dir") {
       if (!value(v)) return false;
-      if (v.empty()) return error = "--data-dir needs a folder", false;
+      if (v.empty()) return plat::Fail(error, "--data-dir needs a folder");
       out.dataDir = v;
     } else if (a == "--script") {
       if (!value(v)) return false;
@@ -79,32 +74,27 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
     } else if (a == "--now") {
       if (!value(v)) return false;
       plat::DateTime t;
-      if (!plat::ParseDateTime(v, t)) return error = "--now expects YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"", false;
+      if (!plat::ParseDateTime(v, t)) return plat::Fail(error, "--now expects YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"");
       // The clock counts seconds from 1970 and a day stamp has four-digit years.
       if (t.year < 1970 || t.year > 9999)
-        return error = "--now expects a year from 1970 to 9999, got \"" + v + "\"", false;
+        return plat::Fail(error, "--now expects a year from 1970 to 9999, got \"" + v + "\"");
       out.now = t;
     } else if (a == "--lang") {
       if (!value(v)) return false;
-      if (v != "en" && v != "zh") return error = "--lang expects en or zh, got \"" + v + "\"", false;
+      if (v != "en" && v != "zh") return plat::Fail(error, "--lang expects en or zh, got \"" + v + "\"");
       out.lang = v;
     } else if (a == "--window") {
       if (!value(v)) return false;
       if (!ParseSize(v, out.windowWidth, out.windowHeight))
-        return error = "--window expects WxH (for example 540x960), got \"" + v + "\"", false;
+        return plat::Fail(error, "--window expects WxH (for example 540x960), got \"" + v + "\"");
     } else if (a == "--ad-seconds") {
       if (!value(v)) return false;
-      try {
-        size_t used = 0;
-        double s = std::stod(v, &used);
-        if (used != v.size() || !(s >= 0) || s > 3600) throw 0;
-        out.adSeconds = s;
-      } catch (...) {
-        return error = "--ad-seconds expects a number of seconds, got \"" + v + "\"", false;
-      }
+      auto seconds = plat::ParseNumber<double>(v);
+      if (!seconds || *seconds < 0 || *seconds > 3600)
+        return plat::Fail(error, "--ad-seconds expects a number of seconds, got \"" + v + "\"");
+      out.adSeconds = *seconds;
     } else {
-      error = "unknown argument \"" + std::string(a) + "\"";
-      return false;
+      return plat::Fail(error, "unknown argument \"" + std::string(a) + "\"");
     }
   }
   return true;

@@ -19,7 +19,7 @@ struct Options {
 };
 
 // Parses argv; false with a one-line message in `error` on a bad argument.
-bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
+bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::string* error);
 std::string UsageText();
 // UsageText with every option explained (--help).
 std::string HelpText();

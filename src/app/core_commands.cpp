@@ -9,6 +9,7 @@
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
+#include "platform/parse_number.h"
 #include "platform/prefs.h"
 #include "platform/widget.h"
 
@@ -54,16 +55,6 @@ CommandResult TapWidget(const std::string& path) {
   return TapAt(reach.point.x, reach.point.y);
 }
 
-bool ParseNumber(const std::string& t, double& v) {
-  try {
-    size_t used = 0;
-    v = std::stod(t, &used);
-    return used == t.size() && std::isfinite(v);
-  } catch (...) {
-    return false;
-  }
-}
-
 bool Visible(const plat::Widget* w) {
   if (!w->activeInHierarchy()) return false;
   for (const plat::Widget* p = w; p; p = p->parent())
@@ -88,13 +79,13 @@ nlohmann::ordered_json DumpTree(const plat::Widget* w) {
 }
 
 CommandResult Wait(const Args& a) {
-  double s;
   // Longer than a day is a typing slip that would keep the game running for ever.
   constexpr double kLongestWait = 24 * 60 * 60;
-  if (a.size() != 2 || !ParseNumber(a[1], s) || s < 0 || s > kLongestWait)
+  auto s = a.size() == 2 ? plat::ParseNumber<double>(a[1]) : std::nullopt;
+  if (!s || *s < 0 || *s > kLongestWait)
     return CommandResult::Fail("expects SECONDS, a finite number from 0 to 86400");
   CommandResult r;
-  r.extraFrames = std::lround(s * 60.0);
+  r.extraFrames = std::lround(*s * 60.0);
   return r;
 }
 
@@ -104,9 +95,10 @@ CommandResult Tap(const Args& a) {
 }
 
 CommandResult TapAtCmd(const Args& a) {
-  double x, y;
-  if (a.size() != 3 || !ParseNumber(a[1], x) || !ParseNumber(a[2], y)) return CommandResult::Fail("expects X Y");
-  return TapAt(static_cast<float>(x), static_cast<float>(y));
+  auto x = a.size() == 3 ? plat::ParseNumber<double>(a[1]) : std::nullopt;
+  auto y = a.size() == 3 ? plat::ParseNumber<double>(a[2]) : std::nullopt;
+  if (!x || !y) return CommandResult::Fail("expects X Y");
+  return TapAt(static_cast<float>(*x), static_cast<float>(*y));
 }
 
 CommandResult Pad(const Args& a) {
@@ -142,8 +134,9 @@ CommandResult Expect(const Args& a) {
     auto v = plat::PrefsStore::Get().DebugValue(a[2]);
     if (!v) return CommandResult::Fail("pref " + a[2] + " is not stored (expected \"" + a[3] + "\")");
     if (*v != a[3]) {
-      double x, y;  // numbers compare by value: 1.5 equals 1.50
-      if (!(ParseNumber(*v, x) && ParseNumber(a[3], y) && x == y))
+      // Numbers compare by value: 1.5 equals 1.50.
+      auto x = plat::ParseNumber<double>(*v), y = plat::ParseNumber<double>(a[3]);
+      if (!(x && y && *x == *y))
         return CommandResult::Fail("pref " + a[2] + " is \"" + *v + "\", expected \"" + a[3] + "\"");
     }
     return {};

@@ -1,24 +1,15 @@
 #include "app/dev_host_config.h"
 
-#include <charconv>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/parse_number.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
-
-namespace {
-std::optional<int32_t> ParseInt(const std::string& text) {
-  int32_t v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return v;
-}
-}  // namespace
 
 void HostConfig::Reload() {
   std::error_code ec;
@@ -56,11 +47,11 @@ int32_t HostConfig::Int(const std::string& name, const std::string& def) {
                                   : n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
         return static_cast<int32_t>(n);
     } else if (v->is_string()) {
-      if (auto n = ParseInt(v->get<std::string>())) return *n;
+      if (auto n = plat::ParseNumber<int32_t>(v->get<std::string>())) return *n;
     }
     plat::LogError("dev host: configuration value \"" + name + "\" is not a 32-bit whole number; using " + def);
   }
-  return ParseInt(def).value_or(0);
+  return plat::ParseNumber<int32_t>(def).value_or(0);
 }
 
 std::string HostConfig::String(const std::string& name, const std::string& def) {

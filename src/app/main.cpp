@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   app::Options options;
   std::string error;
-  if (!app::ParseCommandLine(argc, argv, options, error)) {
+  if (!app::ParseCommandLine(argc, argv, options, &error)) {
     std::fprintf(stderr, "sudoku: %s\n%s", error.c_str(), app::UsageText().c_str());
     return 2;
   }

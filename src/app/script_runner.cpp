@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/error.h"
 #include "platform/resources.h"
 
 namespace app {
@@ -18,7 +19,7 @@ std::map<std::string, Command>& Registry() {
 void ScriptRunner::Register(const std::string& name, Command fn) { Registry()[name] = std::move(fn); }
 bool ScriptRunner::Has(const std::string& name) { return Registry().count(name) > 0; }
 
-bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& out, std::string* error) {
   out.clear();
   size_t i = 0, n = line.size();
   while (i < n) {
@@ -39,10 +40,7 @@ bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& o
           tok += c;
         }
       }
-      if (!closed) {
-        error = "unclosed quote";
-        return false;
-      }
+      if (!closed) return plat::Fail(error, "unclosed quote");
     } else {
       while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
     }
@@ -51,7 +49,7 @@ bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& o
   return true;
 }
 
-bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
+bool ScriptRunner::LoadText(const std::string& text, std::string* error) {
   lines_.clear();
   std::istringstream in(text);
   std::string line;
@@ -61,15 +59,10 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
     ScriptLine sl;
     sl.number = number;
     std::string why;
-    if (!Tokenize(line, sl.args, why)) {
-      error = "line " + std::to_string(number) + ": " + why;
-      return false;
-    }
+    if (!Tokenize(line, sl.args, &why)) return plat::Fail(error, "line " + std::to_string(number) + ": " + why);
     if (sl.args.empty()) continue;
-    if (!Has(sl.args[0])) {
-      error = "line " + std::to_string(number) + ": unknown command \"" + sl.args[0] + "\"";
-      return false;
-    }
+    if (!Has(sl.args[0]))
+      return plat::Fail(error, "line " + std::to_string(number) + ": unknown command \"" + sl.args[0] + "\"");
     lines_.push_back(std::move(sl));
   }
   next_ = 0;
@@ -77,12 +70,9 @@ bool ScriptRunner::LoadText(const std::string& text, std::string& error) {
   return true;
 }
 
-bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
+bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
   auto text = plat::ReadFile(path);
-  if (!text) {
-    error = "cannot read script " + path;
-    return false;
-  }
+  if (!text) return plat::Fail(error, "cannot read script " + path);
   return LoadText(*text, error);
 }
 

@@ -43,10 +43,10 @@ class ScriptRunner {
   static bool Has(const std::string& name);
 
   // Splits a line into arguments; false with a reason on an unclosed quote.
-  static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error);
+  static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string* error);
 
-  bool LoadFile(const std::string& path, std::string& error);
-  bool LoadText(const std::string& text, std::string& error);
+  bool LoadFile(const std::string& path, std::string* error);
+  bool LoadText(const std::string& text, std::string* error);
 
   enum class Status { Running, Done, Failed };
   // Runs commands until one needs frames; call once before each frame.

@@ -1,8 +1,7 @@
 #include "host/ad_sdk.h"
 
-#include <charconv>
-
 #include "platform/log.h"
+#include "platform/parse_number.h"
 #include "state/game_manager.h"
 #include "ui/utils.h"
 
@@ -91,21 +90,14 @@ bool AdSdk::isVideoReady() {
 
 void AdSdk::QuitSelf() { CallHost("quitSelf"); }
 
-namespace {
-bool ParseInt(const std::string& text, int32_t& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc{} && end == text.data() + text.size();
-}
-}  // namespace
-
 int32_t AdSdk::getConfigInt(const std::string& name, const std::string& content) {
   plat::HostValue v = CallHost("ReturnConfigInt", {name, content});
   if (const int32_t* i = std::get_if<int32_t>(&v)) return *i;
-  int32_t parsed = 0;
-  if (const std::string* s = std::get_if<std::string>(&v); s && ParseInt(*s, parsed)) return parsed;
+  if (const std::string* s = std::get_if<std::string>(&v))
+    if (auto parsed = plat::ParseNumber<int32_t>(*s)) return *parsed;
   // No usable answer: the default the host would have given.
   Unusable("ReturnConfigInt", "the default " + content);
-  return ParseInt(content, parsed) ? parsed : 0;
+  return plat::ParseNumber<int32_t>(content).value_or(0);
 }
 
 std::string AdSdk::getConfigString(const std::string& name, const std::string& content) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/error.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -33,8 +34,7 @@ std::string WriteBoardJson(const DataGame& game) {
 namespace {
 bool Fail(std::string* error, std::string why, DataGame& out) {
   out.blocks.clear();
-  if (error) *error = std::move(why);
-  return false;
+  return plat::Fail(error, std::move(why));
 }
 
 bool ReadInt(const nlohmann::json& v, int& out) {
@@ -165,10 +165,8 @@ bool ReadLevelFile(const std::string& resourcePath, DataGame& out, std::string* 
   } else {
     return true;
   }
-  out.blocks.clear();
   plat::LogError(why);
-  if (error) *error = why;
-  return false;
+  return Fail(error, why, out);
 }
 
 }  // namespace sudoku

@@ -1,9 +1,7 @@
 #include "screens/main_menu.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
@@ -11,6 +9,7 @@
 #include "platform/app_shell.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
+#include "platform/parse_number.h"
 #include "platform/tweener.h"
 #include "screens/pause_panel.h"
 #include "state/game_manager.h"
@@ -368,11 +367,7 @@ void MainMenu::playSound(const plat::AudioClip* clip) { GameManager::PlaySound(c
 
 int MainMenu::ContTime() const {
   auto now = static_cast<long long>(std::llround(plat::Clock::Get().NowUtcSeconds()));
-  std::string stored = GameManager::LongTime;
-  errno = 0;
-  char* end = nullptr;
-  long long then = std::strtoll(stored.c_str(), &end, 10);
-  if (stored.empty() || *end != '\0' || errno == ERANGE) then = now;  // no readable heartbeat
+  long long then = plat::ParseNumber<long long>(GameManager::LongTime.Get()).value_or(now);  // no readable heartbeat: now
   auto diff = static_cast<int32_t>(static_cast<uint32_t>(now - then));
   return diff / 3600;
 }

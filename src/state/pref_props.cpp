@@ -1,6 +1,7 @@
 #include "state/pref_props.h"
 
 #include "model/board_json.h"
+#include "platform/error.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -48,8 +49,7 @@ bool BoardProp::TryGet(DataGame& out, std::string* error) const {
   std::string why;
   if (ParseBoardJson(text, out, &why)) return true;
   plat::LogError("saved board under key " + k + " is not readable: " + why);
-  if (error) *error = "key " + k + ": " + why;
-  return false;
+  return plat::Fail(error, "key " + k + ": " + why);
 }
 
 DataGame BoardProp::Get() const {
