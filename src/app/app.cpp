@@ -16,6 +16,7 @@
 #include "platform/app_shell.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/error.h"
 #include "platform/frame_loop.h"
 #include "platform/geometry.h"
 #include "platform/host.h"
@@ -39,26 +40,22 @@ plat::Display* gDisplay = nullptr;
 plat::Widget* gOverlay = nullptr;
 Options gOptions;
 
-void Fail(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", message.c_str()); }
+void Report(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", message.c_str()); }
 
 // Creates the data directory and proves it can be written.
-bool PrepareDataDir(const std::string& dir, std::string& error) {
+bool PrepareDataDir(const std::string& dir, std::string* error) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::error_code statError;
   if (!fs::is_directory(dir, statError)) {
     if (!ec) ec = statError;
-    error = "cannot create the data directory " + dir + (ec ? ": " + ec.message() : "");
-    return false;
+    return plat::Fail(error, "cannot create the data directory " + dir + (ec ? ": " + ec.message() : ""));
   }
   fs::path probe = fs::path(dir) / ".write-test";
   {
     std::ofstream f(probe);
     f << "ok";
-    if (!f) {
-      error = "the data directory " + dir + " is not writable";
-      return false;
-    }
+    if (!f) return plat::Fail(error, "the data directory " + dir + " is not writable");
   }
   fs::remove(probe, ec);
   return true;
@@ -95,59 +92,78 @@ void LoadScreen(Tree& tree, int index) {
   plat::Log("screen " + std::to_string(index) + " loaded");
 }
 
-}  // namespace
+// One run of the game. Start sets everything up in order; Headless or Windowed runs the frame
+// loop; the destructor takes down what Start set up, in reverse order, however the run ended.
+class Run {
+ public:
+  explicit Run(const Options& options) : options_(options) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run();
 
-plat::Display* CurrentDisplay() { return gDisplay; }
-plat::Widget* OverlayLayer() { return gOverlay; }
-const Options& CurrentOptions() { return gOptions; }
+  bool Start(std::string* error);
+  // Fixed frames of virtual time, as fast as the script allows (at about 60 a second without one).
+  int Headless();
+  // Frames at the display's pace while something moves, otherwise waiting for events.
+  int Windowed();
 
-int RunGame(const Options& options) {
-  gOptions = options;
-  std::string error;
-  std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-  if (!PrepareDataDir(dataDir, error)) return Fail(error), 1;
+ private:
+  bool PrepareFiles(std::string* error);  // data folder, resources, language, clock, store
+  bool PrepareHost(std::string* error);   // dev host, script commands, the script
+  void BuildTree();                       // layers, shell, keys, log capture, first screen
+  // Events and the script's commands before a frame; false when the run ends here.
+  bool BeforeFrame(int& status);
+
+  const Options& options_;
+  std::string dataDir_;
+  DevHost devHost_;
+  ScriptRunner runner_;
+  std::unique_ptr<plat::Display> display_;
+  std::unique_ptr<Tree> tree_;
+  bool storeOpen_ = false;
+  bool hostSet_ = false;
+};
+
+bool Run::PrepareFiles(std::string* error) {
+  dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  if (!PrepareDataDir(dataDir_, error)) return false;
 
   std::string resources = ResourceRoot();
   std::error_code resourcesError;
-  if (!fs::is_directory(resources, resourcesError)) return Fail("missing game resources: " + resources + " is not a folder"), 1;
+  if (!fs::is_directory(resources, resourcesError))
+    return plat::Fail(error, "missing game resources: " + resources + " is not a folder");
   plat::ResourceLoader::Get().SetRoot(resources);
-  plat::Localization::Get().Load(options.lang.empty() ? plat::Localization::SystemLanguage() : options.lang);
+  plat::Localization::Get().Load(options_.lang.empty() ? plat::Localization::SystemLanguage() : options_.lang);
 
   plat::DateTime start;
-  if (options.now) start = *options.now;
-  if (options.headless) {
-    if (!options.now) start = plat::Clock::Get().NowLocal();
+  if (options_.now) start = *options_.now;
+  if (options_.headless) {
+    if (!options_.now) start = plat::Clock::Get().NowLocal();
     plat::Clock::Get().SetVirtual(start);
-  } else if (options.now) {
+  } else if (options_.now) {
     plat::Clock::Get().SetRealFrom(start);
   }
 
-  if (!plat::PrefsStore::Get().Open((fs::path(dataDir) / "prefs.sqlite3").string(), &error))
-    return Fail(error), 1;
+  storeOpen_ = plat::PrefsStore::Get().Open((fs::path(dataDir_) / "prefs.sqlite3").string(), error);
+  return storeOpen_;
+}
 
+bool Run::PrepareHost(std::string* error) {
   // The desktop stand-in for the phone's host application.
-  DevHost devHost;
-  devHost.Configure(dataDir, options.adSeconds);
-  plat::SetCurrentHost(&devHost);
+  devHost_.Configure(dataDir_, options_.adSeconds);
+  plat::SetCurrentHost(&devHost_);
+  hostSet_ = true;
 
-  ScriptRunner runner;
   RegisterCoreCommands();
   RegisterHostCommands();
   RegisterShotCommand();
-  if (!options.script.empty() && !runner.LoadFile(options.script, &error)) return Fail(error), 1;
+  return options_.script.empty() || runner_.LoadFile(options_.script, error);
+}
 
-  plat::DisplayOptions dopts;
-  dopts.headless = options.headless;
-  dopts.windowWidth = options.windowWidth;
-  dopts.windowHeight = options.windowHeight;
-  std::unique_ptr<plat::Display> display = plat::CreateDisplay(dopts, &error);
-  if (!display && !options.headless) {
-    Fail(error + " (to run without a window, use --headless)");
-    return 1;
-  }
-
-  gDisplay = display.get();
-  Tree tree;
+void Run::BuildTree() {
+  gDisplay = display_.get();
+  tree_ = std::make_unique<Tree>();
+  Tree& tree = *tree_;
   gOverlay = tree.overlay;
   auto& shell = plat::AppShell::Get();
   shell.SetScreenParent(tree.screen);
@@ -156,61 +172,109 @@ int RunGame(const Options& options) {
   plat::FrameLoop::Get().SetRoot(tree.root.get());
   // The keyboard taps controls like a finger, on whichever screen is shown.
   tree.persistent->CreateChild("DesktopKeys")->AddComponent<sudoku::DesktopKeys>();
-  devHost.SetOverlay(tree.overlay);
+  devHost_.SetOverlay(tree.overlay);
   // Error capture to outLog.txt and the on-screen list, before the first screen starts.
-  sudoku::OutLog::persistentDataPath = dataDir;
+  sudoku::OutLog::persistentDataPath = dataDir_;
   tree.overlay->CreateChild("OutLog")->AddComponent<sudoku::OutLog>();
   LoadScreen(tree, design::kFirstScreen);
+}
 
+bool Run::Start(std::string* error) {
+  if (!PrepareFiles(error) || !PrepareHost(error)) return false;
+  plat::DisplayOptions dopts;
+  dopts.headless = options_.headless;
+  dopts.windowWidth = options_.windowWidth;
+  dopts.windowHeight = options_.windowHeight;
+  std::string displayError;
+  display_ = plat::CreateDisplay(dopts, &displayError);
+  // Headless runs go on without a surface; only screenshots need one.
+  if (!display_ && !options_.headless)
+    return plat::Fail(error, displayError + " (to run without a window, use --headless)");
+  BuildTree();
+  return true;
+}
+
+Run::~Run() {
+  auto& store = plat::PrefsStore::Get();
+  if (storeOpen_) store.Commit();
+  if (tree_) {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    plat::Scheduler::Get().Reset();
+    gOverlay = nullptr;
+    devHost_.SetOverlay(nullptr);
+    auto& shell = plat::AppShell::Get();
+    shell.SetScreenParent(nullptr);
+    shell.SetPersistentParent(nullptr);
+    shell.SetScreenLoader(nullptr);
+    tree_.reset();
+    plat::Widget::FlushGraveyard();
+  }
+  if (hostSet_) plat::SetCurrentHost(nullptr);
+  if (storeOpen_) store.Close();
+  gDisplay = nullptr;
+}
+
+bool Run::BeforeFrame(int& status) {
+  if (plat::AppShell::Get().quitRequested()) return false;
+  if (display_ && !display_->PumpEvents()) return false;
+  if (options_.script.empty()) return true;
+  auto st = runner_.Step();
+  if (st == ScriptRunner::Status::Failed) {
+    Report("script " + options_.script + ": " + runner_.failure());
+    status = 1;
+  }
+  return st == ScriptRunner::Status::Running;
+}
+
+int Run::Headless() {
+  int status = 0;
+  auto& loop = plat::FrameLoop::Get();
+  while (BeforeFrame(status)) {
+    loop.RunFrame(kHeadlessFrame, kHeadlessFrame);
+    if (options_.script.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  return status;
+}
+
+int Run::Windowed() {
   int status = 0;
   auto& loop = plat::FrameLoop::Get();
   auto last = std::chrono::steady_clock::now();
   auto epoch = last;
-  FramePacer pacer(display ? display->FrameInterval() : kHeadlessFrame);
-  while (!shell.quitRequested()) {
-    if (display && !display->PumpEvents()) break;
-    if (!options.script.empty()) {
-      auto st = runner.Step();
-      if (st == ScriptRunner::Status::Failed) {
-        Fail("script " + options.script + ": " + runner.failure());
-        status = 1;
-        break;
-      }
-      if (st == ScriptRunner::Status::Done) break;
-    }
-    if (options.headless) {
-      loop.RunFrame(kHeadlessFrame, kHeadlessFrame);
-      if (options.script.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-      continue;
-    }
+  FramePacer pacer(display_->FrameInterval());
+  while (BeforeFrame(status)) {
     auto now = std::chrono::steady_clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     loop.RunFrame(dt, dt);
-    display->Draw(tree.root.get());
+    display_->Draw(tree_->root.get());
     // Frames at the display rate only while something moves (a tween, a frame-stepped
     // animation, particles, a component that asked for it) or input arrives.
     auto& input = plat::Input::Get();
-    bool animating = loop.Busy() || input.PointerHeld() || !options.script.empty();
+    bool animating = loop.Busy() || input.PointerHeld() || !options_.script.empty();
     double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count();
     double start = std::chrono::duration<double>(now - epoch).count();
-    display->WaitForEvents(pacer.WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
-                                                plat::Scheduler::Get().RealSecondsUntilNextDue()));
+    display_->WaitForEvents(pacer.WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
+                                                 plat::Scheduler::Get().RealSecondsUntilNextDue()));
   }
-  plat::PrefsStore::Get().Commit();
-  plat::FrameLoop::Get().SetRoot(nullptr);
-  plat::Scheduler::Get().Reset();
-  gOverlay = nullptr;
-  devHost.SetOverlay(nullptr);
-  shell.SetScreenParent(nullptr);
-  shell.SetPersistentParent(nullptr);
-  shell.SetScreenLoader(nullptr);
-  tree.root.reset();
-  plat::Widget::FlushGraveyard();
-  plat::SetCurrentHost(nullptr);
-  plat::PrefsStore::Get().Close();
-  gDisplay = nullptr;
   return status;
+}
+
+}  // namespace
+
+plat::Display* CurrentDisplay() { return gDisplay; }
+plat::Widget* OverlayLayer() { return gOverlay; }
+const Options& CurrentOptions() { return gOptions; }
+
+int RunGame(const Options& options) {
+  gOptions = options;
+  Run run(options);
+  std::string error;
+  if (!run.Start(&error)) {
+    Report(error);
+    return 1;
+  }
+  return options.headless ? run.Headless() : run.Windowed();
 }
 
 }  // namespace app
