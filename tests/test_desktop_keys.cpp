@@ -20,9 +20,9 @@ TEST(DesktopKeys, ArrowsStayOnTheBoard) {
   } cases[] = {{-1, "up", 40}, {40, "up", 31}, {40, "down", 49}, {40, "left", 39}, {40, "right", 41},
                {0, "up", 0},   {0, "left", 0}, {80, "down", 80}, {80, "right", 80}, {8, "right", 8}};
   for (auto& c : cases) EXPECT_EQ(DesktopKeys::CellAfterArrow(c.from, c.key), c.to) << c.from << " " << c.key;
-  EXPECT_EQ(DesktopKeys::ControlFor("7"), "NumberPad/Num7");
-  EXPECT_EQ(DesktopKeys::ControlFor("ctrl+z"), "UndoButton");
-  EXPECT_EQ(DesktopKeys::ControlFor("q"), "");
+  EXPECT_EQ(DesktopKeys::ControlsFor("7"), std::vector<std::string>{"NumberPad/Num7"});
+  EXPECT_EQ(DesktopKeys::ControlsFor("ctrl+z"), std::vector<std::string>{"UndoButton"});
+  EXPECT_TRUE(DesktopKeys::ControlsFor("q").empty());
 }
 
 TEST(DesktopKeys, TapsLikeAFingerAndNotThroughAWindow) {

@@ -37,6 +37,8 @@ TEST(RenderKeys, DesktopKeysMapToTheGameKeys) {
       {SDLK_z, KMOD_LCTRL, false, "ctrl+z"}, {SDLK_z, 0, false, ""},
       {SDLK_h, 0, false, "h"},             {SDLK_p, 0, false, "p"},
       {SDLK_p, KMOD_RCTRL, false, ""},     {SDLK_q, 0, false, ""},
+      {SDLK_RETURN, 0, false, "enter"},    {SDLK_KP_ENTER, 0, false, "enter"},
+      {SDLK_SPACE, 0, false, "space"},     {SDLK_RETURN, 0, true, ""},  // a held Enter presses once
   };
   for (const Case& c : cases) EXPECT_EQ(KeyName(c.sym, c.mod, c.repeat), c.name) << SDL_GetKeyName(c.sym);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/block.h"
 #include "board/sudoku_manager.h"
 #include "platform/input.h"
 #include "platform/tweener.h"
@@ -40,6 +41,23 @@ void NumberDragHandler::OnPress() {
     board->NotCantFull(digit);
   }
   currentNumber = digit;
+}
+
+void NumberDragHandler::ShowFinishedDigits(const std::vector<Block*>& blocks) {
+  constexpr float kDoneAlpha = 0.3f;
+  std::array<int, 10> right{};
+  for (const Block* b : blocks)
+    if (b->IsRigthInput() && b->num >= 1 && b->num <= 9) ++right[b->num];
+  for (int d = 1; d <= 9; ++d) {
+    plat::Widget* key = hintNum[d - 1];
+    if (!key) continue;
+    bool done = right[d] == 9;
+    if (key->canvasGroup() || done) {
+      if (!key->canvasGroup()) key->AddCanvasGroup();
+      key->SetCanvasAlpha(done ? kDoneAlpha : 1.0f);
+    }
+    if (plat::Widget* mark = key->Find("Done")) mark->SetActive(done);
+  }
 }
 
 void NumberDragHandler::hintNumImgClick(int number) {

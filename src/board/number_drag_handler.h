@@ -5,10 +5,13 @@
 // shows the neighbours that refuse a note, and pops the button.
 
 #include <array>
+#include <vector>
 
 #include "platform/widget.h"
 
 namespace sudoku {
+
+class Block;
 
 class NumberDragHandler : public plat::Component {
  public:
@@ -24,6 +27,9 @@ class NumberDragHandler : public plat::Component {
   int DigitAt(float screenX, float screenY) const;
   void OnPress();
   void hintNumImgClick(int number);
+  // A digit placed right in all nine of its cells shows as done on its key: dimmed, with its
+  // child "Done" active, and still pressable (for notes); it comes back when one is erased.
+  void ShowFinishedDigits(const std::vector<Block*>& blocks);
 };
 
 }  // namespace sudoku

@@ -24,6 +24,8 @@
 
 namespace sudoku {
 
+class NumberDragHandler;
+
 class SudokuManager : public plat::Component {
  public:
   // ---- run-time state ----
@@ -56,6 +58,7 @@ class SudokuManager : public plat::Component {
   plat::Widget* hintCountObj = nullptr;   // counter badge on the hint button
   plat::Widget* hintAdIconObj = nullptr;  // video icon on the hint button
   plat::Widget* wrongText = nullptr;      // mistake counter of the bar
+  NumberDragHandler* numberPad = nullptr;  // the pad, which shows the finished digits
   const plat::AudioClip* editNoteClip = nullptr;
   const plat::AudioClip* editValueClip = nullptr;
   const plat::AudioClip* pencilOnClip = nullptr;

@@ -3,6 +3,7 @@
 
 #include <any>
 
+#include "board/number_drag_handler.h"
 #include "board/sudoku_manager.h"
 #include "board/theme.h"
 #include "host/analytics_events.h"
@@ -173,6 +174,7 @@ void SudokuManager::UpdateUI() {
 
 void SudokuManager::UpdateAllBlockUI() {
   for (Block* b : blocks) b->UpdateUI();
+  if (numberPad) numberPad->ShowFinishedDigits(blocks);
   CheckWin();
 }
 

@@ -6,6 +6,7 @@
 #include "host/fire_base_stats.h"
 #include "host/host_bridge.h"
 #include "platform/audio.h"
+#include "screens/desktop_keys.h"
 #include "screens/dialog_triggers.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
@@ -56,6 +57,11 @@ void WireBackKey(GameScreen& s) {
 }
 
 }  // namespace
+
+plat::Widget* AsMainButton(plat::Widget* button) {
+  button->AddComponent<sudoku::MainButton>();
+  return button;
+}
 
 void BuildGameScreen(plat::Widget* parent) {
   using plat::Widget;

@@ -49,6 +49,9 @@ inline constexpr float kBannerTop = 1180;  // the host's banner strip takes the 
 inline constexpr float kBoardCentreY = kBoardTop + kBoardSize / 2;
 }  // namespace layout
 
+// Marks `button` as its window's main button, the one Enter and Space press.
+plat::Widget* AsMainButton(plat::Widget* button);
+
 void BuildBar(GameScreen& s);
 void BuildBoard(GameScreen& s);
 void BuildTools(GameScreen& s);

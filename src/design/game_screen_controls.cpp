@@ -84,6 +84,7 @@ void BuildNumberPad(GameScreen& s) {
   PlaceAt(pad, plat::kDesignWidth / 2, layout::kPadTop + layout::kPadHeight / 2);
   auto* handler = pad->AddComponent<sudoku::NumberDragHandler>();
   handler->rt = pad;
+  s.board->numberPad = handler;
   const float column = width / 9;
   for (int d = 1; d <= 9; ++d) {
     Widget* num = plat::MakeBox(pad, "Num" + std::to_string(d), {column - 6, layout::kPadHeight - 8}, {}, 18);
@@ -92,6 +93,7 @@ void BuildNumberPad(GameScreen& s) {
     num->SetSortOrder(1);
     PlaceAt(num, column * (d - 0.5f), layout::kPadHeight / 2);
     kit.Dark(kit.Label(num, "Label", std::to_string(d), 70, {}, num->size()));
+    num->CreateChild("Done")->SetActive(false);  // active while the digit is finished
     handler->hintNum[d - 1] = num;
   }
 }

@@ -22,7 +22,8 @@ void BuildExitWindow(GameScreen& s) {
   PlaceAt(kit.WideButton(p.card, "CancelButton", plat::Tr("exit_cancel"), kButton, false,
                          [panel] { panel->OnClickCancel(); }),
           kCardWidth / 2 - 130, 270);
-  PlaceAt(kit.WideButton(p.card, "OkButton", plat::Tr("exit_ok"), kButton, true, [panel] { panel->OnClickOk(); }),
+  PlaceAt(AsMainButton(kit.WideButton(p.card, "OkButton", plat::Tr("exit_ok"), kButton, true,
+                                      [panel] { panel->OnClickOk(); })),
           kCardWidth / 2 + 130, 270);
   s.stack->exitPanel = p.window;
 }

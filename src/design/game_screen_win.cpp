@@ -117,7 +117,7 @@ void BuildWinWindow(GameScreen& s) {
     clicks->WinGameNewGame();
     triggers->LeaveWinDialog();  // the next board, with an offer when one is due
   });
-  PlaceAt(button, kCardWidth / 2, 626);
+  PlaceAt(AsMainButton(button), kCardWidth / 2, 626);
   board->bt_text = button->Find("Label");
 
   s.stack->NewGameCompleted = window;

@@ -72,7 +72,7 @@ void BuildPauseWindow(GameScreen& s) {
                                   clicks->PauseClick();
                                 },
                                 icon::kPlay);
-  PlaceAt(cont, kCardWidth / 2, 330);
+  PlaceAt(AsMainButton(cont), kCardWidth / 2, 330);
   // Restart closes the window; the game stays covered until the replayed board is applied.
   Widget* window = p.window;
   Widget* restart = kit.WideButton(p.card, "RestartButton", plat::Tr("pause_restart"), kButton, false,
@@ -105,7 +105,7 @@ void BuildFailWindows(GameScreen& s) {
   Text(kit, video.card, "VideoText", "fail_video_text", 302);
   Widget* watch = kit.WideButton(video.card, "VideoButton", plat::Tr("fail_second_chance"), kButton, true,
                                  [board] { board->AddChance(); }, icon::kVideo);
-  PlaceAt(watch, kCardWidth / 2, 400);
+  PlaceAt(AsMainButton(watch), kCardWidth / 2, 400);
   Widget* again = kit.WideButton(video.card, "NewGameButton", plat::Tr("fail_new_game"), kButton, false,
                                  [board, menu] {
                                    board->HideFailPanel();
@@ -123,7 +123,7 @@ void BuildFailWindows(GameScreen& s) {
                                    board->HideNoVideoFail();
                                    menu->FailClickNewGame();
                                  });
-  PlaceAt(fresh, kCardWidth / 2, 380);
+  PlaceAt(AsMainButton(fresh), kCardWidth / 2, 380);
 
   board->failPlane = video.window;
   board->failPlane_noVideo = plain.window;

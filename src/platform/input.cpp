@@ -102,43 +102,63 @@ void Input::Dispatch(Widget* root) {
         keysThisFrame_.push_back(e.key);
       continue;
     }
-    root->ApplyLayout();
-    pointer_ = e.pos;
-    Widget* handler = HandlerOf(HitRec(root, e.pos.x, e.pos.y));
-    PointerEvent pe{e.pos, handler};
-    if (e.kind == Event::Down) {
-      held_ = true;
-      if (hovered_ != handler) {
-        if (hovered_) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
-        hovered_ = handler;
-        if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
-      }
-      pressed_ = handler;
-      if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
-    } else if (e.kind == Event::Move) {
-      if (held_ && hovered_ && hovered_ != handler) {
-        ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
-        hovered_ = nullptr;
-      }
-    } else if (e.kind == Event::Up) {
-      held_ = false;
-      Widget* pressed = pressed_;
-      pressed_ = nullptr;
-      if (pressed && Widget::IsAlive(pressed)) {
-        ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
-        if (Widget::IsAlive(pressed) && handler == pressed && pressed->activeInHierarchy() && Interactable(pressed)) {
-          if (auto* b = pressed->button(); b && b->interactable) {
-            auto listeners = b->onClick;
-            for (auto& fn : listeners) fn();
-          }
-          if (Widget::IsAlive(pressed))
-            if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
-          if (Widget::IsAlive(pressed)) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
-        }
-      }
-      if (hovered_ && Widget::IsAlive(hovered_)) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+    Handle(root, e);
+  }
+}
+
+void Input::TapNow(Widget* root, Vec2 at) {
+  if (!root) return;
+  eventsThisFrame_ = true;
+  // A finger already on the screen stays down where it was.
+  Vec2 pointer = pointer_;
+  bool held = held_;
+  Widget* pressed = pressed_;
+  Widget* hovered = hovered_;
+  Handle(root, {Event::Down, at, {}});
+  Handle(root, {Event::Up, at, {}});
+  pointer_ = pointer;
+  held_ = held;
+  pressed_ = pressed && Widget::IsAlive(pressed) ? pressed : nullptr;
+  hovered_ = hovered && Widget::IsAlive(hovered) ? hovered : nullptr;
+}
+
+void Input::Handle(Widget* root, const Event& e) {
+  root->ApplyLayout();
+  pointer_ = e.pos;
+  Widget* handler = HandlerOf(HitRec(root, e.pos.x, e.pos.y));
+  PointerEvent pe{e.pos, handler};
+  if (e.kind == Event::Down) {
+    held_ = true;
+    if (hovered_ != handler) {
+      if (hovered_) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+      hovered_ = handler;
+      if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
+    }
+    pressed_ = handler;
+    if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
+  } else if (e.kind == Event::Move) {
+    if (held_ && hovered_ && hovered_ != handler) {
+      ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
       hovered_ = nullptr;
     }
+  } else if (e.kind == Event::Up) {
+    held_ = false;
+    Widget* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed && Widget::IsAlive(pressed)) {
+      ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
+      if (Widget::IsAlive(pressed) && handler == pressed && pressed->activeInHierarchy() && Interactable(pressed)) {
+        if (auto* b = pressed->button(); b && b->interactable) {
+          auto listeners = b->onClick;
+          for (auto& fn : listeners) fn();
+        }
+        if (Widget::IsAlive(pressed))
+          if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
+        if (Widget::IsAlive(pressed)) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
+      }
+    }
+    if (hovered_ && Widget::IsAlive(hovered_)) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+    hovered_ = nullptr;
   }
 }
 

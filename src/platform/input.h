@@ -62,12 +62,17 @@ class Input {
   };
   static Reach ReachAtCentre(Widget* root, Widget* w);
 
+  // Presses and releases at `at` at once, inside the current frame (the keyboard tapping a
+  // control: its effect is painted in the same frame, as a click's is).
+  void TapNow(Widget* root, Vec2 at);
+
  private:
   struct Event {
     enum Kind { Down, Move, Up, Key } kind;
     Vec2 pos;
     std::string key;
   };
+  void Handle(Widget* root, const Event& e);
   std::vector<Event> queue_;
   Vec2 pointer_{};
   bool held_ = false;

@@ -12,13 +12,13 @@ namespace {
 bool IsArrow(const std::string& k) { return k == "up" || k == "down" || k == "left" || k == "right"; }
 }  // namespace
 
-std::string DesktopKeys::ControlFor(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return "NumberPad/Num" + key;
-  if (key == "backspace" || key == "delete") return "EraserButton";
-  if (key == "n") return "PencilButton";
-  if (key == "u" || key == "ctrl+z") return "UndoButton";
-  if (key == "h") return "HintButton";
-  if (key == "p") return "PauseButton";
+std::vector<std::string> DesktopKeys::ControlsFor(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return {"NumberPad/Num" + key};
+  if (key == "backspace" || key == "delete") return {"EraserButton"};
+  if (key == "n") return {"PencilButton"};
+  if (key == "u" || key == "ctrl+z") return {"UndoButton"};
+  if (key == "h") return {"HintButton"};
+  if (key == "p") return {"pausePanel/ContinueButton", "PauseButton"};  // P pauses, P again resumes
   return {};
 }
 
@@ -34,14 +34,35 @@ int DesktopKeys::CellAfterArrow(int selected, const std::string& key) {
 
 bool DesktopKeys::TapControl(const std::string& path) {
   plat::Widget* root = plat::FrameLoop::Get().root();
+  return root && Tap(root->FindActivePath(path));
+}
+
+namespace {
+// Every active main button under `w`.
+void CollectMainButtons(plat::Widget* w, std::vector<plat::Widget*>& out) {
+  if (!w->activeSelf()) return;
+  if (w->GetComponent<MainButton>()) out.push_back(w);
+  for (int i = 0; i < w->childCount(); ++i) CollectMainButtons(w->child(i), out);
+}
+}  // namespace
+
+bool DesktopKeys::PressMainButton() {
+  plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return false;
-  plat::Widget* w = root->FindActivePath(path);
-  if (!w) return false;
+  std::vector<plat::Widget*> buttons;
+  CollectMainButtons(root, buttons);
+  // The window in front covers the others, so only its main button is within reach.
+  for (plat::Widget* b : buttons)
+    if (Tap(b)) return true;
+  return false;
+}
+
+bool DesktopKeys::Tap(plat::Widget* w) {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root || !w) return false;
   auto reach = plat::Input::ReachAtCentre(root, w);
   if (!reach.reachable) return false;  // hidden or covered: a finger could not
-  auto& input = plat::Input::Get();
-  input.PointerDown(reach.point.x, reach.point.y);
-  input.PointerUp(reach.point.x, reach.point.y);
+  plat::Input::Get().TapNow(root, reach.point);
   return true;
 }
 
@@ -55,7 +76,12 @@ void DesktopKeys::Update() {
       TapControl(std::string("Board/") + name);
       continue;
     }
-    if (std::string path = ControlFor(key); !path.empty()) TapControl(path);
+    if (key == "enter" || key == "space") {
+      PressMainButton();
+      continue;
+    }
+    for (const std::string& path : ControlsFor(key))
+      if (TapControl(path)) break;
   }
 }
 

@@ -2,24 +2,34 @@
 
 // The keyboard plays like a finger: each key taps the control it stands for (a digit taps its
 // number pad button, N the pencil, arrows the neighbouring cell ...). A control that is hidden
-// or covered by a window is not tapped, exactly as a finger could not reach it.
+// or covered by a window is not tapped, exactly as a finger could not reach it. The window in
+// front takes its own keys: P continues from the pause window as it paused the game, and
+// Enter or Space press the main button of the window in front.
 
 #include <string>
+#include <vector>
 
 #include "platform/widget.h"
 
 namespace sudoku {
 
+// Marks the button Enter and Space press while its window is in front (OK, Continue, New Game).
+class MainButton : public plat::Component {};
+
 class DesktopKeys : public plat::Component {
  public:
   void Update() override;
-  // The control a key taps, as a script path ("NumberPad/Num5"); empty when the key has none.
-  static std::string ControlFor(const std::string& key);
+  // The controls a key taps, as script paths ("NumberPad/Num5"), the first one a finger can
+  // reach; empty when the key has none.
+  static std::vector<std::string> ControlsFor(const std::string& key);
   // The cell an arrow moves to from `selected` (-1: none selected yet, start at the centre).
   static int CellAfterArrow(int selected, const std::string& key);
 
  private:
-  bool TapControl(const std::string& path);
+  static bool TapControl(const std::string& path);
+  static bool Tap(plat::Widget* w);
+  // Presses the main button of the window in front; false when no window shows one.
+  static bool PressMainButton();
 };
 
 }  // namespace sudoku

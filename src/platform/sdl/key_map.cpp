@@ -26,6 +26,9 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     case SDLK_u: return ctrl ? "" : "u";
     case SDLK_h: return ctrl ? "" : "h";
     case SDLK_p: return ctrl ? "" : "p";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return ctrl ? "" : "enter";
+    case SDLK_SPACE: return ctrl ? "" : "space";
     default: return {};
   }
 }
