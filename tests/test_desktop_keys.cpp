@@ -55,4 +55,43 @@ TEST(DesktopKeys, TapsLikeAFingerAndNotThroughAWindow) {
   plat::Scheduler::Get().Reset();
 }
 
+TEST(DesktopKeys, AKeyActsInItsOwnFrameAndEnterPressesTheFrontWindowsMainButton) {
+  plat::PrefsStore::Get().OpenInMemory();
+  plat::Scheduler::Get().Reset();
+  plat::Input::Get().Reset();
+  plat::Widget root("Root");
+  root.SetSize(720, 1280);
+  plat::FrameLoop::Get().SetRoot(&root);
+  root.CreateChild("Keys")->AddComponent<DesktopKeys>();
+  int pencil = 0, ok = 0, behind = 0;
+  plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1})->AddButton().AddListener([&] { ++pencil; });
+  auto frame = [] { plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0); };
+  plat::Input::Get().KeyDown("n");
+  frame();
+  EXPECT_EQ(pencil, 1) << "painted in the frame the key arrives in, as a click is";
+
+  // A main button under a window in front is out of reach; the front window's is pressed.
+  auto* lower = plat::MakeBox(&root, "lowerWindow", {720, 1280}, {0, 0, 0, 0.5f});
+  auto* lowerOk = plat::MakeBox(lower, "OkButton", {200, 80}, {1, 1, 1, 1});
+  lowerOk->AddButton().AddListener([&] { ++behind; });
+  lowerOk->AddComponent<sudoku::MainButton>();
+  auto* front = plat::MakeBox(&root, "frontWindow", {720, 1280}, {0, 0, 0, 0.5f});
+  auto* frontOk = plat::MakeBox(front, "OkButton", {200, 80}, {1, 1, 1, 1});
+  frontOk->AddButton().AddListener([&] { ++ok; });
+  frontOk->AddComponent<sudoku::MainButton>();
+  for (const char* key : {"enter", "space"}) {
+    plat::Input::Get().KeyDown(key);
+    frame();
+  }
+  EXPECT_EQ(ok, 2);
+  EXPECT_EQ(behind, 0);
+  front->SetActive(false);
+  lower->SetActive(false);
+  plat::Input::Get().KeyDown("enter");
+  frame();
+  EXPECT_EQ(ok + behind + pencil, 3) << "no window: Enter presses nothing";
+  plat::FrameLoop::Get().SetRoot(nullptr);
+  plat::Scheduler::Get().Reset();
+}
+
 }  // namespace
