@@ -283,8 +283,9 @@ plat::Routine SudokuManager::NewBoardAnimation() {
     for (int c = 0; c < 9; ++c) FlashBlock(r * 9 + c);
     co_await plat::WaitSeconds{0.05f};
   }
-  // A player who paused meanwhile stays paused behind the pause window.
-  if (!PauseWindowShown()) GameManager::IsGamePause = false;
+  // A window that paused the game meanwhile (the player's pause, a third mistake, the
+  // leave-game question) keeps it paused.
+  if (!PausingWindowShown()) GameManager::IsGamePause = false;
 }
 
 void SudokuManager::FlashBlock(int k) {

@@ -204,8 +204,10 @@ class SudokuManager : public plat::Component {
   void ScreenJudgePhause(bool showAd);
   void ScreenQuitThis();
   void ScreenResumeGame();
-  // True while the pause window is up (the player paused during the new-board animation).
-  static bool PauseWindowShown();
+  // True while a window that pauses the game is up (opened during the new-board animation):
+  // the pause window, either failure window or the explanation before them, the leave-game
+  // question or the calendar.
+  static bool PausingWindowShown();
 
   bool winBooked_ = false;
   bool bestTimePending_ = false;  // a booked win whose best time is not recorded yet

@@ -38,11 +38,15 @@ void SudokuManager::ScreenResumeGame() {
   UpdateAllBlockUI();
 }
 
-bool SudokuManager::PauseWindowShown() {
+bool SudokuManager::PausingWindowShown() {
   // A window being hidden stays visible a moment but is already out of the registry.
+  static const char* const kPausing[] = {"pausePanel", "wrongPanel", "wrongPanel_novideo", "ErrorHintPanel",
+                                         "quitPanel", "DailyPrefab"};
   auto* stack = StackManager::Instance;
-  return stack && std::find(stack->screenStack.begin(), stack->screenStack.end(), "pausePanel") !=
-                      stack->screenStack.end();
+  if (!stack) return false;
+  return std::any_of(std::begin(kPausing), std::end(kPausing), [stack](const char* name) {
+    return std::find(stack->screenStack.begin(), stack->screenStack.end(), name) != stack->screenStack.end();
+  });
 }
 
 }  // namespace sudoku
