@@ -72,6 +72,7 @@ nlohmann::ordered_json DumpTree(const plat::Widget* w) {
   j["color"] = {c.r, c.g, c.b, c.a};
   if (auto* t = w->toggle()) j["isOn"] = t->isOn();
   if (auto* s = w->slider()) j["value"] = s->value;
+  if (auto* b = w->button()) j["interactable"] = b->interactable;
   auto& kids = j["children"] = nlohmann::ordered_json::array();
   for (int i = 0; i < w->childCount(); ++i)
     if (!w->child(i)->destroyed()) kids.push_back(DumpTree(w->child(i)));
@@ -141,7 +142,9 @@ CommandResult Expect(const Args& a) {
     }
     return {};
   }
-  if (a.size() != 4) return CommandResult::Fail("expects PATH text \"T\" | PATH active true|false | pref KEY VALUE");
+  if (a.size() != 4)
+    return CommandResult::Fail(
+        "expects PATH text \"T\" | PATH active|interactable true|false | PATH value N | pref KEY VALUE");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
   const std::string& path = a[1];
@@ -157,6 +160,24 @@ CommandResult Expect(const Args& a) {
     plat::Widget* w = FindScriptPath(root, path, true);
     bool is = w && w->activeInHierarchy();
     if (is != want) return CommandResult::Fail(path + (is ? " is active" : w ? " is inactive" : " does not exist"));
+    return {};
+  }
+  if (a[2] == "interactable") {
+    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("interactable expects true or false");
+    plat::Widget* w = FindScriptPath(root, path);
+    if (!w || !w->button()) return CommandResult::Fail("no active button at " + path);
+    if (w->button()->interactable != (a[3] == "true"))
+      return CommandResult::Fail(path + (w->button()->interactable ? " is interactable" : " is not interactable"));
+    return {};
+  }
+  if (a[2] == "value") {
+    double want;
+    if (!ParseNumber(a[3], want)) return CommandResult::Fail("value expects a number");
+    plat::Widget* w = FindScriptPath(root, path);
+    if (!w || !w->slider()) return CommandResult::Fail("no active slider at " + path);
+    // The stored value is a float: compare at float precision.
+    if (w->slider()->value != static_cast<float>(want))
+      return CommandResult::Fail(path + " is at " + std::to_string(w->slider()->value) + ", expected " + a[3]);
     return {};
   }
   return CommandResult::Fail("unknown check \"" + a[2] + "\"");

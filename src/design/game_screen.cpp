@@ -99,6 +99,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildFailWindows(s);
   BuildWinWindow(s);
   BuildExitWindow(s);
+  BuildDailyWindow(s);
   WireBoardToScreen(s);
   BuildDialogWindows(s);
   BuildRatingWindow(s);

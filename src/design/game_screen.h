@@ -67,5 +67,7 @@ void BuildDialogWindows(GameScreen& s);
 // The onboarding guide and the rating window.
 void BuildGuideWindow(GameScreen& s);
 void BuildRatingWindow(GameScreen& s);
+// The daily challenge's calendar window, and its links with the board and the screen.
+void BuildDailyWindow(GameScreen& s);
 
 }  // namespace design

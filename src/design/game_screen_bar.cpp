@@ -39,12 +39,15 @@ void BuildBar(GameScreen& s) {
   bar->SetSize(plat::kDesignWidth, plat::kDesignHeight);
 
   // Row of buttons. Home leads to the start screen and Daily to the calendar, Settings to the
-  // settings window: each is shown once its window exists (see the mode display of MainMenu).
+  // settings window, which shows Settings once it exists (see the mode display of MainMenu).
   Widget* home = kit.IconButton(bar, "HomeButton", icon::kHome, 72, [menu] { menu->BackToClassic(); });
   PlaceAt(home, 58, layout::kBarRowY);
   menu->home_back = home;  // shown in a Classic game, it asks before leaving
-  // In a daily game the same place leaves the game through the leave-game confirmation.
-  Widget* dailyBack = kit.IconButton(bar, "DailyBackButton", icon::kBack, 72, [menu] { menu->BackToClassic(); });
+  // In a daily game the same place leads back to where the calendar was opened from.
+  Widget* dailyBack = kit.IconButton(bar, "DailyBackButton", icon::kBack, 72, [menu, clicks] {
+    clicks->HomeClickBack();
+    menu->OnClickBack();
+  });
   PlaceAt(dailyBack, 58, layout::kBarRowY);
   dailyBack->SetActive(false);
   menu->dail_back = dailyBack;
@@ -53,9 +56,13 @@ void BuildBar(GameScreen& s) {
                                    [menu] { menu->OpenNewMenu(); }, icon::kPlus);
   PlaceAt(newGame, 360, layout::kBarRowY);
 
-  Widget* daily = kit.IconButton(bar, "DailyButton", icon::kCalendar, 72, [clicks] { clicks->HomeClickDaily(); });
+  // The calendar: registered with the window stack, then the game pauses and it slides in.
+  Widget* daily = kit.IconButton(bar, "DailyButton", icon::kCalendar, 72, [clicks, menu] {
+    clicks->HomeClickDaily();
+    menu->ClassicClick();
+  });
   PlaceAt(daily, 578, layout::kBarRowY);
-  daily->SetActive(false);
+  menu->dailyIcon = daily;
   Widget* settings =
       kit.IconButton(bar, "SettingsButton", icon::kSettings, 72, [clicks] { clicks->HomeClickSetting(); });
   PlaceAt(settings, 662, layout::kBarRowY);

@@ -2,6 +2,7 @@
 // the four difficulties, restart, the daily challenge and cancel.
 
 #include "design/game_screen.h"
+#include "host/click_send_event.h"
 #include "platform/localization.h"
 #include "screens/main_menu.h"
 
@@ -12,6 +13,7 @@ using plat::Widget;
 void BuildNewGameMenu(GameScreen& s) {
   Kit& kit = *s.kit;
   sudoku::MainMenu* menu = s.menu;
+  sudoku::ClickSendEvent* clicks = s.clicks;
 
   Widget* bg = kit.Button(s.root, "NewGameBG", {plat::kDesignWidth, plat::kDesignHeight},
                           plat::Color{0.05f, 0.07f, 0.1f, 0.45f}, 0, [menu] { menu->CloseNewMenu(); });
@@ -56,13 +58,13 @@ void BuildNewGameMenu(GameScreen& s) {
          menu->RestartGame();
        },
        true},
-      // The daily challenge needs its calendar; the item is shown once the calendar exists.
       {"DailyItem", plat::Tr("menu_daily"),
-       [menu] {
+       [menu, clicks] {
          menu->CloseNewMenu();
+         clicks->MenuDaily();
          menu->JumpToDaily();
        },
-       false},
+       true},
       {"CloseItem", plat::Tr("menu_cancel"), [menu] { menu->CloseNewMenu(); }, true},
   };
   float y = 140;

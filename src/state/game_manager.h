@@ -98,6 +98,8 @@ struct GameManager {
   static inline const IntProp AllAward{{"AllAward", KeyForm::PerIndex}, -1};
   static inline const IntProp DailyWin{{"DailyWin"}, 0};
   static inline const IntProp IsNowMonth{{"IsNowMonth"}, 0};
+  // Year of IsNowMonth (0: kept before the year was, taken as the current year).
+  static inline const IntProp IsNowYear{{"IsNowYear"}, 0};
   static inline const BoolProp IsDailyWin{{"IsDailyWin"}};
   static inline const IntProp SelectDay{{"SelectDay"}, 0};
   static inline const StringProp SelectMonth{{"SelectMonth"}, ""};

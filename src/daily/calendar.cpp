@@ -1,0 +1,320 @@
+#include "daily/calendar.h"
+
+#include <array>
+
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "platform/clock.h"
+#include "platform/localization.h"
+#include "platform/prefs.h"
+#include "screens/main_menu.h"
+#include "state/game_manager.h"
+#include "ui/timer.h"
+
+namespace sudoku {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthTerms = {"month_one",   "month_two",   "month_three", "month_four",
+                                                     "month_five",  "month_six",   "month_seven", "month_eight",
+                                                     "month_night", "month_ten",   "month_11",    "month_12"};
+
+void Show(plat::Widget* w, bool on = true) {
+  if (w) w->SetActive(on);
+}
+
+std::string AwardKey(int position) { return "AllAward" + std::to_string(position); }
+
+void Colour(plat::Widget* w, plat::Color c) {
+  if (w) w->SetColor(plat::Color{c.r, c.g, c.b, 1});
+}
+
+}  // namespace
+
+void Calendar::Awake() {
+  instance = this;
+  m_selectDT = DateOnly(plat::Clock::Get().NowLocal());
+}
+
+void Calendar::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+plat::Widget* Calendar::DayLabel(plat::Widget* cell) { return cell ? cell->Find("Text") : nullptr; }
+plat::Widget* Calendar::SelectedMark(plat::Widget* cell) { return cell ? cell->Find("Selected") : nullptr; }
+plat::Widget* Calendar::TodayMark(plat::Widget* cell) { return cell ? cell->Find("Today") : nullptr; }
+plat::Widget* Calendar::TrophyMark(plat::Widget* cell) {
+  return cell && cell->childCount() > 1 ? cell->child(1) : nullptr;
+}
+
+// ---------------- set-up ----------------
+
+void Calendar::Start() {
+  nowMonth = m_selectDT.month;
+  nowYear = m_selectDT.year;
+  if (GameManager::IsFirstPlay) {
+    GameManager::FirstMonth = nowMonth;
+    GameManager::IsFirstPlay = false;
+  }
+  nowDay = m_selectDT.day;
+  SetTheMe();
+  timeText = widget()->Find("Title/TimeButton/Text");
+  weeks = widget()->Find("Container/Weeks");
+  days = widget()->Find("Container/Days");
+  months = widget()->Find("Container/Months");
+  WeekGenerator();
+  DayGenerator();
+  MonthGenerator();
+  if (NewMonthBegun()) CleanData();
+  PlateUpdate();
+  RefreshCalendar();
+  RefreshTimeButtonContent();
+}
+
+void Calendar::WeekGenerator() {
+  plat::Widget* tpl = weeks ? weeks->Find("WeekTemplate") : nullptr;
+  if (!tpl) return;
+  for (int i = 0; i < 7; ++i) {
+    plat::Widget* w = tpl->CloneInto(weeks);
+    w->SetName("Week" + std::to_string(i));
+    w->SetLocalScale(1);
+    if (plat::Widget* label = w->Find("Text"))
+      label->SetText(getWeekName(std::to_string(i)));
+    else
+      w->SetText(getWeekName(std::to_string(i)));
+  }
+  tpl->Destroy();
+}
+
+void Calendar::DayGenerator() {
+  plat::Widget* tpl = days ? days->Find("DayTemplate") : nullptr;
+  if (!tpl) return;
+  for (int i = 0; i < 42; ++i) {
+    plat::Widget* w = tpl->CloneInto(days);
+    w->SetName("Day" + std::to_string(i));
+    w->SetLocalScale(1);
+    auto* cell = w->AddComponent<DMY>();
+    if (!w->button()) w->AddButton();
+    w->button()->AddListener([this, cell] { OnDayTapped(cell); });
+    _daysPool.push_back(cell);
+  }
+  tpl->Destroy();
+}
+
+void Calendar::MonthGenerator() {
+  plat::Widget* tpl = months ? months->Find("MonthTemplate") : nullptr;
+  if (!tpl) return;
+  for (int i = 0; i < 12; ++i) {
+    plat::Widget* w = tpl->CloneInto(months);
+    w->SetName("Month" + std::to_string(i));
+    w->SetLocalScale(1);
+    auto* cell = w->AddComponent<DMY>();
+    if (!w->button()) w->AddButton();
+    w->button()->AddListener([this, cell] { OnMonthYearTapped(cell); });
+    _monthYearPool.push_back(cell);
+  }
+  tpl->Destroy();
+}
+
+void Calendar::SetTheMe() {
+  const plat::Color colours[] = {theMe_00, theMe_01, theMe_02, theMe_03, theMe_04, theMe_05};
+  int theme = GameManager::SelectedTheme;
+  if (theme < 0 || theme > 5) return;
+  for (plat::Widget* w : {title_image, bg_image, bt_image}) Colour(w, colours[theme]);
+}
+
+// Trophies are kept by month number and, since players come back after a year, by year too. A
+// store from before the year was kept counts as this year's.
+bool Calendar::NewMonthBegun() const {
+  if (nowMonth != GameManager::IsNowMonth) return true;
+  int year = GameManager::IsNowYear;
+  return year != 0 && year != nowYear;
+}
+
+void Calendar::CleanData() {
+  for (plat::Widget* w : {slider_fill, plate_01, plate_02, plate_03}) Show(w, false);
+  if (award_slider) award_slider->SetSliderValue(0);
+  GameManager::DailyWin = 0;
+}
+
+void Calendar::PlateUpdate() {
+  int d = GameManager::DailyWin;
+  if (d <= 0) return;
+  float bar = 0;
+  Show(slider_fill);
+  if (d <= 9) {
+    bar = static_cast<float>(d) * 0.033f;
+  } else if (d <= 19) {
+    Show(plate_01);
+    bar = static_cast<float>(d - 10) * 0.033f + 0.33f;
+  } else if (d < MaxDay) {
+    Show(plate_01);
+    Show(plate_02);
+    bar = static_cast<float>(d - 20) * 0.033f + 0.66f;
+  } else {
+    Show(plate_01);
+    Show(plate_02);
+    Show(plate_03);
+    bar = 1;
+  }
+  if (award_slider) award_slider->SetSliderValue(bar);
+}
+
+// ---------------- layout ----------------
+
+void Calendar::RefreshCalendar() {
+  switch (CalendarType) {
+    case E_CalendarType::Day:
+      LayOutDays();
+      break;
+    case E_CalendarType::Month: {
+      auto list = m_calendarData.Months(m_selectDT);
+      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i)
+        _monthYearPool[i]->SetMonth(list[i], DisplayType);
+      break;
+    }
+    case E_CalendarType::Year: {
+      auto list = m_calendarData.Years(m_selectDT);
+      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i)
+        _monthYearPool[i]->SetYear(list[i], DisplayType);
+      break;
+    }
+  }
+}
+
+void Calendar::LayOutDays() {
+  if (_daysPool.empty()) return;
+  auto list = m_calendarData.Days(m_selectDT);
+  auto& prefs = plat::PrefsStore::Get();
+  bool newMonth = NewMonthBegun();
+  for (int i = 0; i < static_cast<int>(_daysPool.size()) && i < static_cast<int>(list.size()); ++i) {
+    const Date& t = list[i];
+    DMY* c = _daysPool[i];
+    plat::Widget* cell = c->widget();
+    if (newMonth) {
+      prefs.SetInt(AwardKey(i), -1);
+      Show(TrophyMark(cell), false);
+    }
+    if (prefs.GetInt(AwardKey(i), 0) == i) Show(TrophyMark(cell));
+    Show(TodayMark(cell), t.year == nowYear && t.month == nowMonth && t.day == nowDay);
+    if (t.month == m_selectDT.month) {
+      if (!isFirst && t.day == nowDay) {
+        Show(SelectedMark(cell));
+        GameManager::Index = i;
+        isFirst = true;
+      }
+      bool future = m_selectDT.month == nowMonth && t.day > nowDay;
+      if (cell->button()) cell->button()->interactable = !future;
+      // The chosen day stays readable on its mark.
+      plat::Widget* mark = SelectedMark(cell);
+      plat::Color colour = mark && mark->activeSelf() ? chosenColor : future ? futureColor : dayColor;
+      c->SetDay(t, DisplayType, colour);
+    } else {
+      c->SetNullDay();
+      if (cell->button()) cell->button()->interactable = false;
+    }
+  }
+  GameManager::IsNowMonth = nowMonth;
+  GameManager::IsNowYear = nowYear;
+}
+
+void Calendar::RefreshTimeButtonContent() {
+  if (timeText) timeText->SetText(plat::Tr(kMonthTerms[m_selectDT.month - 1]));
+  GameManager::SelectDay = m_selectDT.day;
+  GameManager::SelectMonth = ShortMonthName(m_selectDT.month);
+  if (allText.empty()) return;
+  for (plat::Widget* label : allText)
+    if (label) label->SetText(GameManager::SelectMonth);
+  Date now = plat::Clock::Get().NowLocal();
+  Date first{now.year, now.month, 1};
+  int last = AddDays(AddMonths(first, 1), -1).day;
+  if (lastDay) lastDay->SetText(std::to_string(last));
+  MaxDay = last;
+  PlateUpdate();
+}
+
+void Calendar::Refresh() {
+  RefreshCalendar();
+  RefreshTimeButtonContent();
+}
+
+// ---------------- taps ----------------
+
+void Calendar::OnDayTapped(DMY* cell) {
+  m_selectDT = cell->DateTime;
+  if (onDayClick) onDayClick(cell->DateTime);
+  Refresh();
+}
+
+void Calendar::OnMonthYearTapped(DMY* cell) {
+  m_selectDT = cell->DateTime;
+  if (CalendarType == E_CalendarType::Month) {
+    CalendarType = E_CalendarType::Day;
+    calendarTypeChange(true);
+    if (onMonthClick) onMonthClick(cell->DateTime);
+  } else if (CalendarType == E_CalendarType::Year) {
+    CalendarType = E_CalendarType::Month;
+    if (onYearClick) onYearClick(cell->DateTime);
+  }
+  Refresh();
+}
+
+void Calendar::OnTimeButtonClick() {
+  if (CalendarType == E_CalendarType::Day) {
+    CalendarType = E_CalendarType::Month;
+    calendarTypeChange(false);
+  } else if (CalendarType == E_CalendarType::Month) {
+    CalendarType = E_CalendarType::Year;
+  }
+  Refresh();
+}
+
+void Calendar::calendarTypeChange(bool isDays) {
+  Show(weeks, isDays);
+  Show(days, isDays);
+  Show(months, !isDays);
+}
+
+Date Calendar::Step(int direction) const {
+  switch (CalendarType) {
+    case E_CalendarType::Month:
+      return AddYears(m_selectDT, direction);
+    case E_CalendarType::Year:
+      return AddYears(m_selectDT, 12 * direction);
+    default:
+      return AddMonths(m_selectDT, direction);
+  }
+}
+
+void Calendar::OnNextButtonClick() {
+  clickLastBtn -= 1;
+  if (clickLastBtn > 0)
+    Show(lastButton);
+  else
+    Show(nextButton, false);
+  m_selectDT = Step(1);
+  Refresh();
+}
+
+void Calendar::OnLastButtonClick() {
+  Show(nextButton);
+  if (clickLastBtn >= 10) Show(lastButton, false);
+  clickLastBtn += 1;
+  m_selectDT = Step(-1);
+  Refresh();
+}
+
+std::string Calendar::getWeekName(const std::string& weekName) const { return WeekName(weekName, DisplayType); }
+
+// ---------------- back ----------------
+
+void Calendar::OnClickBack() {
+  // The classic board reloaded right after leaving must not count as won.
+  GameManager::IsDailyWin = false;
+  Timer::Schedule(this, 3.0f, [] { GameManager::IsDailyWin = true; });
+  // Back to the classic game or to the start panel, by where the calendar was opened from.
+  if (MainMenu::intance) MainMenu::intance->OnClickBack();
+  Analytics::Send(ev::DailyClickBack);
+}
+
+}  // namespace sudoku

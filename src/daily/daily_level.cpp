@@ -1,0 +1,37 @@
+#include "daily/daily_level.h"
+
+#include <charconv>
+
+#include "daily/calendar.h"
+#include "state/game_manager.h"
+
+namespace sudoku {
+
+void DailyLevel::Start() {
+  if (tempBt && tempBt->button()) tempBt->button()->AddListener([this] { OnClick(); });
+}
+
+void DailyLevel::OnClick() {
+  if (!tempBt || !parent_temp) return;
+  index_temp = tempBt->SiblingIndex();
+  if (index_temp == GameManager::Index) {
+    if (dayText) dayText->SetColor(chosenColor);
+  } else {
+    if (plat::Widget* mark = Calendar::SelectedMark(tempBt)) mark->SetActive(true);
+    if (dayText) dayText->SetColor(chosenColor);
+    int previous = GameManager::Index;
+    if (previous >= 0 && previous < parent_temp->childCount()) {
+      plat::Widget* old = parent_temp->child(previous);
+      if (plat::Widget* mark = Calendar::SelectedMark(old)) mark->SetActive(false);
+      if (plat::Widget* label = Calendar::DayLabel(old)) label->SetColor(dayColor);
+    }
+    GameManager::Index = index_temp;
+  }
+  // Only days of the shown month take taps, so the label holds a day number.
+  const std::string text = dayText ? dayText->text() : std::string();
+  int day = 0;
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), day);
+  if (err == std::errc() && end == text.data() + text.size()) GameManager::Seed = day;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,265 @@
+// The daily-challenge window "DailyPrefab": a page that slides down over the game with the month
+// title and its arrows on a coloured header, the monthly award bar with its bronze, silver and
+// gold plates, the calendar card (weekday headers, 42 day cells, the month/year grid behind the
+// title) and the play button. The header, the chosen-day mark and the play button take the
+// colour of the theme when the calendar first opens.
+
+#include <algorithm>
+
+#include "daily/calendar.h"
+#include "daily/daily_jump.h"
+#include "daily/daily_level.h"
+#include "board/sudoku_manager.h"
+#include "design/game_screen.h"
+#include "design/icons.h"
+#include "design/slider_fill.h"
+#include "design/themes.h"
+#include "platform/localization.h"
+#include "screens/main_menu.h"
+#include "ui/stack_manager.h"
+#include "state/game_manager.h"
+
+namespace design {
+
+using plat::Color;
+using plat::Vec2;
+using plat::Widget;
+
+namespace {
+
+constexpr Color Hex(unsigned rgb, float a = 1) {
+  return Color{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
+}
+
+constexpr Color kPage = Hex(0xF2F4F8);
+constexpr Color kCard = Hex(0xFFFFFF);
+constexpr Color kInk = Hex(0x000000);       // a day that can be played
+constexpr Color kFuture = Hex(0x737373);    // a later day of this month (4.7:1 on white)
+constexpr Color kWeekday = Hex(0x596170);
+constexpr Color kWhite = Hex(0xFFFFFF);
+constexpr Color kBronze = Hex(0xC27A3A);
+constexpr Color kSilver = Hex(0xC9CED6);
+constexpr Color kGold = Hex(0xF2B51E);
+constexpr Color kTrack = Hex(0xFFFFFF, 0.3f);
+constexpr Color kCupHollow = Hex(0xFFFFFF, 0.28f);
+constexpr float kHeaderHeight = 300;
+constexpr float kCardTop = 322;
+constexpr Vec2 kDayCell{92, 86};
+constexpr float kCardWidth = 680;
+
+// The calendar's colour in each theme: the theme's strong colour, deep enough under white text.
+Color ThemeColour(int theme) {
+  if (theme == 5) return Hex(0x3B5A9E);  // the night theme's blue is too light under white
+  return Themes()[theme].darkColor;
+}
+
+Widget* Text(Widget* parent, const std::string& name, const std::string& text, float size, Color c, Vec2 box,
+             bool bold = false) {
+  Widget* w = plat::MakeText(parent, name, text, size, c, box);
+  w->EditGraphic().bold = bold;
+  w->EditGraphic().raycastTarget = false;
+  return w;
+}
+
+Widget* Icon(Widget* parent, const std::string& name, const char* icon, Vec2 size, Color c) {
+  Widget* w = plat::MakeIcon(parent, name, icon, size, c);
+  w->EditGraphic().raycastTarget = false;
+  return w;
+}
+
+// A round button of white ink on the header.
+Widget* HeaderButton(Kit& kit, Widget* header, const std::string& name, const char* icon, float x,
+                     std::function<void()> onClick) {
+  Widget* b = kit.Button(header, name, {72, 72}, Hex(0xFFFFFF, 0.16f), 36, std::move(onClick));
+  Icon(b, "Icon", icon, {36, 36}, kWhite);
+  PlaceAt(b, x, 70);
+  return b;
+}
+
+// A month arrow beside the title: a bare chevron.
+Widget* Arrow(Kit& kit, Widget* header, const std::string& name, const char* icon, float x,
+              std::function<void()> onClick) {
+  Widget* b = kit.Button(header, name, {72, 72}, Color{1, 1, 1, 0}, 36, std::move(onClick));
+  Icon(b, "Icon", icon, {40, 40}, kWhite);
+  PlaceAt(b, x, 70);
+  return b;
+}
+
+// Monthly award: the month's short name, the bar with the three plates over it, the number of
+// days of the month at its end (gold is the whole month).
+void BuildAward(Widget* header, sudoku::Calendar* cal) {
+  Widget* award = header->CreateChild("Award");
+  award->SetSize(plat::kDesignWidth, 140);
+  PlaceAt(award, 360, 220);
+  Widget* month = Text(award, "MonthLabel", "", 30, kWhite, {90, 44}, true);
+  PlaceAt(month, 62, 84);
+  cal->allText.push_back(month);
+
+  constexpr float kLeft = 118, kWidth = 510, kBarY = 84;
+  Widget* bar = plat::MakeBox(award, "AwardBar", {kWidth, 18}, kTrack, 9);
+  bar->EditGraphic().raycastTarget = false;
+  PlaceAt(bar, kLeft + kWidth / 2, kBarY);
+  Widget* fill = plat::MakeBox(bar, "Fill", {18, 18}, kGold, 9);
+  fill->SetPivot({0, 0.5f});
+  fill->SetLocalPosition(-kWidth / 2, 0);
+  fill->EditGraphic().raycastTarget = false;
+  fill->SetActive(false);
+  bar->AddSlider().fill = fill;
+  bar->AddComponent<SliderFill>();
+  cal->award_slider = bar;
+  cal->slider_fill = fill;
+
+  const struct {
+    const char* name;
+    float share;
+    Color colour;
+    const char* caption;
+  } plates[] = {{"Plate1", 0.33f, kBronze, "10"}, {"Plate2", 0.66f, kSilver, "20"}, {"Plate3", 1.0f, kGold, nullptr}};
+  Widget** fields[] = {&cal->plate_01, &cal->plate_02, &cal->plate_03};
+  for (int i = 0; i < 3; ++i) {
+    float x = kLeft + kWidth * plates[i].share;
+    PlaceAt(Icon(award, std::string(plates[i].name) + "Hollow", "cup", {48, 48}, kCupHollow), x, 34);
+    Widget* plate = Icon(award, plates[i].name, "cup", {48, 48}, plates[i].colour);
+    PlaceAt(plate, x, 34);
+    plate->SetActive(false);
+    *fields[i] = plate;
+    Widget* caption = Text(award, std::string(plates[i].name) + "Wins", plates[i].caption ? plates[i].caption : "",
+                           22, kWhite, {60, 30}, true);
+    PlaceAt(caption, x, 120);
+    if (!plates[i].caption) cal->lastDay = caption;
+  }
+  cal->lastDay->SetName("LastDayLabel");
+}
+
+// The weekday headers, the day cells and the month/year cells, each from its template.
+void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
+  // Over the card, a direct child of the window (the view finds its grids there).
+  Widget* container = window->CreateChild("Container");
+  container->SetSize(kCardWidth, 600);
+  PlaceAt(container, 360, kCardTop + 330);
+
+  Widget* weeks = container->CreateChild("Weeks");
+  weeks->SetSize(kDayCell.x * 7, 48);
+  PlaceAt(weeks, kCardWidth / 2, 24);
+  auto& wg = weeks->AddGridLayout();
+  wg.columns = 7;
+  wg.cellSize = {kDayCell.x, 48};
+  Text(weeks, "WeekTemplate", "", 24, kWeekday, {kDayCell.x, 48}, true);
+
+  Widget* days = container->CreateChild("Days");
+  days->SetSize(kDayCell.x * 7, kDayCell.y * 6);
+  PlaceAt(days, kCardWidth / 2, 56 + kDayCell.y * 3);
+  auto& dg = days->AddGridLayout();
+  dg.columns = 7;
+  dg.cellSize = kDayCell;
+  Widget* day = plat::MakeBox(days, "DayTemplate", kDayCell, Color{1, 1, 1, 0});
+  day->AddButton();
+  Widget* selected = plat::MakeBox(day, "Selected", {70, 70}, themeColour, 35);
+  selected->EditGraphic().raycastTarget = false;
+  selected->SetActive(false);
+  cal->bg_image = selected;  // coloured before the cells are cloned from it
+  Widget* trophy = day->CreateChild("Trophy");  // child 1: the trophy mark
+  trophy->SetSize(30, 30);
+  trophy->SetLocalPosition(28, 26);
+  Widget* disc = plat::MakeBox(trophy, "Disc", {30, 30}, kWhite, 15);
+  disc->EditGraphic().raycastTarget = false;
+  Icon(trophy, "Icon", icon::kTrophy, {24, 24}, kGold);
+  trophy->SetActive(false);
+  Widget* today = plat::MakeBox(day, "Today", {74, 74}, Color{1, 1, 1, 0}, 37);
+  today->EditGraphic().borderWidth = 3;
+  today->EditGraphic().borderColor = themeColour;
+  today->EditGraphic().raycastTarget = false;
+  today->SetActive(false);
+  Text(day, "Text", "", 32, kInk, kDayCell, true);
+  day->SetCloneHook([days](const Widget&, Widget& to) {
+    auto* level = to.AddComponent<sudoku::DailyLevel>();
+    level->tempBt = &to;
+    level->dayText = to.Find("Text");
+    level->parent_temp = days;
+    level->dayColor = kInk;
+    level->chosenColor = kWhite;
+  });
+
+  Widget* months = container->CreateChild("Months");
+  months->SetSize(kCardWidth - 40, 4 * 130);
+  PlaceAt(months, kCardWidth / 2, 290);
+  auto& mg = months->AddGridLayout();
+  mg.columns = 3;
+  mg.cellSize = {(kCardWidth - 40) / 3, 130};
+  Widget* monthCell = plat::MakeBox(months, "MonthTemplate", {(kCardWidth - 40) / 3, 130}, Color{1, 1, 1, 0});
+  monthCell->AddButton();
+  Widget* pill = plat::MakeBox(monthCell, "Pill", {190, 100}, Hex(0xEEF1F6), 22);
+  pill->EditGraphic().raycastTarget = false;
+  Text(monthCell, "Text", "", 32, kInk, {190, 100}, true);
+  months->SetActive(false);
+
+  cal->dayColor = kInk;
+  cal->futureColor = kFuture;
+  cal->chosenColor = kWhite;
+}
+
+}  // namespace
+
+void BuildDailyWindow(GameScreen& s) {
+  Kit& kit = *s.kit;
+  // Above the screen while hidden; DailyJump slides it down by the screen's height.
+  Widget* window = s.root->CreateChild("DailyPrefab");
+  window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  window->SetLocalPosition(0, plat::kDesignHeight);
+  window->SetActive(false);
+  plat::MakeBox(window, "Background", {plat::kDesignWidth, plat::kDesignHeight}, kPage);
+
+  auto* cal = window->AddComponent<sudoku::Calendar>();
+  cal->DisplayType = plat::Localization::Get().language() == "zh" ? sudoku::E_DisplayType::Chinese
+                                                                  : sudoku::E_DisplayType::Standard;
+  Color* themeColours[] = {&cal->theMe_00, &cal->theMe_01, &cal->theMe_02,
+                           &cal->theMe_03, &cal->theMe_04, &cal->theMe_05};
+  for (int i = 0; i < 6; ++i) *themeColours[i] = ThemeColour(i);
+  Color now = ThemeColour(std::clamp(static_cast<int>(sudoku::GameManager::SelectedTheme), 0, 5));
+
+  auto* move = window->AddComponent<sudoku::EasyAnimation_Move>();
+  move->animationTime = 0.3f;
+  move->easetype = sudoku::EaseActionMethod::CubicEaseOut;
+  auto* jump = window->AddComponent<sudoku::DailyJump>();
+  jump->ani = move;
+
+  // Header: back, the arrows around the month title, the award.
+  Widget* header = plat::MakeBox(window, "Title", {plat::kDesignWidth, kHeaderHeight}, now);
+  header->EditGraphic().raycastTarget = true;  // a tap beside the buttons does nothing
+  PlaceAt(header, 360, kHeaderHeight / 2);
+  cal->title_image = header;
+  HeaderButton(kit, header, "BackButton", icon::kBack, 58, [cal] { cal->OnClickBack(); });
+  Widget* title = kit.Button(header, "TimeButton", {330, 72}, Color{1, 1, 1, 0}, 20, [cal] { cal->OnTimeButtonClick(); });
+  PlaceAt(title, 360, 70);
+  Text(title, "Text", "", 40, kWhite, {330, 72}, true);
+  cal->lastButton = Arrow(kit, header, "LastButton", "prev", 175, [cal] { cal->OnLastButtonClick(); });
+  cal->nextButton = Arrow(kit, header, "NextButton", "next", 545, [cal] { cal->OnNextButtonClick(); });
+  cal->nextButton->SetActive(false);
+  BuildAward(header, cal);
+
+  Widget* card = plat::MakeBox(window, "Card", {kCardWidth, 660}, kCard, 32);
+  PlaceAt(card, 360, kCardTop + 330);
+  BuildGrids(window, cal, now);
+
+  Widget* play = kit.Button(window, "PlayButton", {480, 100}, now, 50, [jump] { jump->OnClick(); });
+  PlaceAt(play, 360, 1075);
+  cal->bt_image = play;
+  Widget* playIcon = Icon(play, "Icon", icon::kPlay, {40, 40}, kWhite);
+  PlaceAt(playIcon, 150, 50);
+  Widget* label = Text(play, "Label", plat::Tr("daily_play"), 38, kWhite, {300, 100}, true);
+  PlaceAt(label, 270, 50);
+
+  s.stack->DailyPrefab = window;
+  s.menu->links.DailyJumpShow = [jump] { jump->Show(); };
+  s.menu->links.DailyJumpHide = [jump] { jump->Hide(); };
+  s.stack->links.DailyJumpShow = [jump] { jump->Show(); };
+  s.stack->links.CalendarOnClickBack = [cal] { cal->OnClickBack(); };
+  // A daily win marks its day and moves the bar.
+  s.board->links.CalendarRefresh = [cal] {
+    cal->RefreshCalendar();
+    cal->RefreshTimeButtonContent();
+  };
+  s.board->links.CalendarPlateUpdate = [cal] { cal->PlateUpdate(); };
+}
+
+}  // namespace design
