@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
+#include "board/sudoku_manager.h"
 #include "daily/calendar.h"
 #include "daily/daily_jump.h"
 #include "daily/daily_level.h"
-#include "board/sudoku_manager.h"
+#include "design/cup_tint.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "design/slider_fill.h"
@@ -37,9 +38,6 @@ constexpr Color kInk = Hex(0x000000);       // a day that can be played
 constexpr Color kFuture = Hex(0x737373);    // a later day of this month (4.7:1 on white)
 constexpr Color kWeekday = Hex(0x596170);
 constexpr Color kWhite = Hex(0xFFFFFF);
-constexpr Color kBronze = Hex(0xC27A3A);
-constexpr Color kSilver = Hex(0xC9CED6);
-constexpr Color kGold = Hex(0xF2B51E);
 constexpr Color kTrack = Hex(0xFFFFFF, 0.3f);
 constexpr Color kCupHollow = Hex(0xFFFFFF, 0.28f);
 constexpr float kHeaderHeight = 300;

@@ -3,6 +3,7 @@
 // award row with its cup, and the new-game button.
 
 #include "board/sudoku_manager.h"
+#include "design/cup_tint.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "host/click_send_event.h"
@@ -20,7 +21,6 @@ using plat::Widget;
 namespace {
 
 constexpr float kCardWidth = 600;
-constexpr Color kGold = {0.96f, 0.72f, 0.2f, 1};
 
 // A row of the dialog: caption on the left, value on the right.
 Widget* Row(Kit& kit, Widget* parent, const std::string& term, const std::string& name, float y) {
@@ -99,7 +99,8 @@ void BuildWinWindow(GameScreen& s) {
   // Daily wins of the month, with the cup earned at 10, 20 and 30.
   board->award = BigIcon(daily, "Award", icon::kMedal, kGold, 516, 60);
   PlaceAt(board->award, 90, 516);
-  board->plate = BigIcon(daily, "Plate", icon::kCupBronze, Color{1, 1, 1, 1}, 516, 60);
+  board->plate = BigIcon(daily, "Plate", icon::kCupBronze, kBronze, 516, 60);
+  board->plate->AddComponent<CupTint>();  // the metal of the cup it shows
   PlaceAt(board->plate, 90, 516);
   board->plate->SetActive(false);
   board->plate_01 = icon::kCupBronze;

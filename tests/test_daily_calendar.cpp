@@ -1,0 +1,137 @@
+// The calendar window on the game screen: the award bar and its plates, the month rule with its
+// year, the chosen day, and the back action that leads nowhere.
+
+#include "daily/calendar.h"
+#include "daily/daily_jump.h"
+#include "test_screen_fixture.h"
+
+using namespace screen_test;
+
+namespace {
+
+class CalendarTest : public ScreenTest {
+ protected:
+  // The game screen on 9 March 2026 with the calendar slid in.
+  void OpenCalendar() {
+    Open();
+    DailyJump::intance->Show();
+    Seconds(0.5);
+    cal = Calendar::instance;
+    ASSERT_TRUE(cal);
+  }
+  // "Day5/Trophy": a named node, then a direct path below it.
+  plat::Widget* At(const std::string& path) const {
+    auto slash = path.find('/');
+    plat::Widget* w = Find(path.substr(0, slash));
+    return w && slash != std::string::npos ? w->Find(path.substr(slash + 1)) : w;
+  }
+  bool Shown(const std::string& path) const { return At(path) && At(path)->activeInHierarchy(); }
+  plat::Widget* Cell(int i) const { return Find("Day" + std::to_string(i)); }
+  Calendar* cal = nullptr;
+};
+
+TEST_F(CalendarTest, AwardBarAndPlatesFollowTheMonthlyWins) {
+  OpenCalendar();
+  struct Case {
+    int wins, maxDay;
+    float bar;
+    bool fill, bronze, silver, gold;
+  };
+  const Case cases[] = {
+      {0, 31, 0, false, false, false, false},     {9, 30, 0.297f, true, false, false, false},
+      {10, 30, 0.33f, true, true, false, false},  {15, 30, 0.495f, true, true, false, false},
+      {20, 30, 0.66f, true, true, true, false},   {29, 30, 0.957f, true, true, true, false},
+      {30, 30, 1.0f, true, true, true, true},     {30, 31, 0.99f, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    cal->CleanData();  // only the monthly clean-up hides what the bar showed
+    GameManager::DailyWin = c.wins;
+    cal->MaxDay = c.maxDay;
+    cal->PlateUpdate();
+    EXPECT_FLOAT_EQ(cal->award_slider->slider()->value, c.bar) << c.wins << "/" << c.maxDay;
+    EXPECT_EQ(cal->slider_fill->activeSelf(), c.fill) << c.wins;
+    EXPECT_EQ(cal->plate_01->activeSelf(), c.bronze) << c.wins;
+    EXPECT_EQ(cal->plate_02->activeSelf(), c.silver) << c.wins;
+    EXPECT_EQ(cal->plate_03->activeSelf(), c.gold) << c.wins << "/" << c.maxDay;
+  }
+  // The bar only grows by itself: a lower count shows what was shown before.
+  GameManager::DailyWin = 3;
+  cal->PlateUpdate();
+  EXPECT_TRUE(cal->plate_01->activeSelf());
+}
+
+TEST_F(CalendarTest, TrophiesOfTheMonthStayAlsoForAStoreThatKeptNoYear) {
+  // A player upgrading mid-month: month 3 stored, no year yet.
+  GameManager::IsNowMonth = 3;
+  plat::PrefsStore::Get().SetInt("AllAward5", 5);
+  GameManager::DailyWin = 4;
+  OpenCalendar();
+  EXPECT_TRUE(Shown("Day5/Trophy"));
+  EXPECT_FALSE(Shown("Day6/Trophy"));
+  EXPECT_EQ(GameManager::DailyWin.Get(), 4);
+  EXPECT_EQ(GameManager::IsNowYear.Get(), 2026);
+  EXPECT_FLOAT_EQ(cal->award_slider->slider()->value, 4 * 0.033f);
+  EXPECT_EQ(Text("LastDayLabel"), "31");
+}
+
+TEST_F(CalendarTest, TheSameMonthOfAnotherYearIsANewMonth) {
+  GameManager::IsNowMonth = 3;
+  GameManager::IsNowYear = 2025;
+  plat::PrefsStore::Get().SetInt("AllAward5", 5);
+  GameManager::DailyWin = 12;
+  OpenCalendar();
+  EXPECT_FALSE(Shown("Day5/Trophy"));
+  EXPECT_EQ(plat::PrefsStore::Get().GetInt("AllAward5", 0), -1);
+  EXPECT_EQ(plat::PrefsStore::Get().GetInt("AllAward41", 0), -1);
+  EXPECT_EQ(GameManager::DailyWin.Get(), 0);
+  EXPECT_FALSE(cal->plate_01->activeSelf());
+  EXPECT_EQ(GameManager::IsNowYear.Get(), 2026);
+}
+
+TEST_F(CalendarTest, ChoosingADay) {
+  OpenCalendar();
+  // March 2026 starts on a Sunday: the 9th is position 8, chosen as today.
+  EXPECT_EQ(GameManager::Index.Get(), 8);
+  EXPECT_TRUE(Shown("Day8/Selected"));
+  EXPECT_EQ(GameManager::SelectMonth.Get(), "Mar");
+  // A tap runs the cell's handlers in order: the calendar's, then the chosen day's.
+  auto tap = [&](int i) {
+    auto handlers = Cell(i)->button()->onClick;
+    for (auto& f : handlers) f();
+  };
+  tap(4);
+  EXPECT_EQ(GameManager::Index.Get(), 4);
+  EXPECT_EQ(GameManager::Seed.Get(), 5);
+  EXPECT_EQ(GameManager::SelectDay.Get(), 5);
+  EXPECT_TRUE(Shown("Day4/Selected"));
+  EXPECT_FALSE(Shown("Day8/Selected"));
+  EXPECT_TRUE(Shown("Day8/Today"));
+  EXPECT_EQ(At("Day4/Text")->color(), cal->chosenColor);
+  EXPECT_EQ(At("Day8/Text")->color(), cal->dayColor);
+  // The chosen day again: the same marks, its day stored again.
+  GameManager::Seed = 0;
+  tap(4);
+  EXPECT_EQ(GameManager::Index.Get(), 4);
+  EXPECT_EQ(GameManager::Seed.Get(), 5);
+  EXPECT_TRUE(Shown("Day4/Selected"));
+  EXPECT_EQ(At("Day4/Text")->color(), cal->chosenColor);
+  // Later days of this month are grey and locked.
+  EXPECT_EQ(At("Day9/Text")->color(), cal->futureColor);
+  EXPECT_FALSE(Cell(9)->button()->interactable);
+}
+
+TEST_F(CalendarTest, BackWithoutAnEntranceOnlyGuardsTheWinAndReports) {
+  OpenCalendar();
+  GameManager::DailyNumber = 0;
+  cal->OnClickBack();
+  EXPECT_FALSE(GameManager::IsDailyWin);
+  EXPECT_TRUE(Sent("每日挑战_点击返回"));
+  Seconds(2.9);
+  EXPECT_FALSE(GameManager::IsDailyWin);
+  Seconds(0.2);
+  EXPECT_TRUE(GameManager::IsDailyWin);
+  EXPECT_TRUE(Shown("DailyPrefab"));
+  EXPECT_TRUE(DailyJump::intance->shown());
+}
+
+}  // namespace
