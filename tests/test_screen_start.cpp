@@ -107,7 +107,7 @@ TEST_F(StartTest, NothingOfTheOldScreenRunsAfterTheChange) {
 
 TEST_F(StartTest, ClassicAndDifficultyChoices) {
   Load(design::kStartScreen);
-  EXPECT_FALSE(Find("StartScreen")->FindDeep("DailyButton")->activeSelf());  // until the calendar exists
+  EXPECT_TRUE(Find("StartScreen")->FindDeep("DailyButton")->activeSelf());  // the calendar exists
   GameMaster::SetPhaseNum(1);
   Find("StartScreen")->FindDeep("ClassicButton")->button()->onClick.front()();
   EXPECT_TRUE(GameManager::IsClassic.Get());
@@ -193,7 +193,7 @@ TEST_F(StartTest, TheStartPanelSlidesAndHandsOver) {
   ASSERT_NE(panel, nullptr);
   plat::Widget* w = Find("StartPanel");
   EXPECT_FLOAT_EQ(w->localPosition().x, -720);
-  EXPECT_FALSE(w->FindDeep("DailyButton")->activeSelf());
+  EXPECT_TRUE(w->FindDeep("DailyButton")->activeSelf());  // the daily choice has its calendar
   MainMenu::intance->links.InitGameShow();
   panel->Show();  // ignored: the slide is still running
   Frames(14);

@@ -8,17 +8,20 @@
 
 #include "board/sudoku_manager.h"
 #include "daily/calendar.h"
+#include "daily/daily_entrance.h"
 #include "daily/daily_jump.h"
 #include "daily/daily_level.h"
 #include "design/cup_tint.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
+#include "design/screens.h"
 #include "design/slider_fill.h"
 #include "design/themes.h"
+#include "platform/app_shell.h"
 #include "platform/localization.h"
 #include "screens/main_menu.h"
-#include "ui/stack_manager.h"
 #include "state/game_manager.h"
+#include "ui/stack_manager.h"
 
 namespace design {
 
@@ -258,6 +261,9 @@ void BuildDailyWindow(GameScreen& s) {
     cal->RefreshTimeButtonContent();
   };
   s.board->links.CalendarPlateUpdate = [cal] { cal->PlateUpdate(); };
+
+  // Entered for the daily challenge: the calendar opens with the screen (after MainMenu's start).
+  if (plat::AppShell::Get().currentScreen() == kDailyScreen) s.menu->widget()->AddComponent<sudoku::DailyEntrance>();
 }
 
 }  // namespace design
