@@ -153,6 +153,7 @@ bool Run::PrepareHost(std::string* error) {
   devHost_.Configure(dataDir_, options_.adSeconds);
   plat::SetCurrentHost(&devHost_);
   hostSet_ = true;
+  plat::AppShell::Get().SetURLOpener([this](const std::string& url) { devHost_.OpenAddress(url); });
 
   RegisterCoreCommands();
   RegisterHostCommands();
@@ -209,7 +210,10 @@ Run::~Run() {
     tree_.reset();
     plat::Widget::FlushGraveyard();
   }
-  if (hostSet_) plat::SetCurrentHost(nullptr);
+  if (hostSet_) {
+    plat::SetCurrentHost(nullptr);
+    plat::AppShell::Get().SetURLOpener(nullptr);
+  }
   if (storeOpen_) store.Close();
   gDisplay = nullptr;
 }

@@ -144,7 +144,7 @@ CommandResult Expect(const Args& a) {
   }
   if (a.size() != 4)
     return CommandResult::Fail(
-        "expects PATH text \"T\" | PATH active|interactable true|false | PATH value N | pref KEY VALUE");
+        "expects PATH text \"T\" | PATH active|interactable true|false | PATH value N | PATH icon \"NAME\" | pref KEY VALUE");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
   const std::string& path = a[1];
@@ -178,6 +178,13 @@ CommandResult Expect(const Args& a) {
     // The stored value is a float: compare at float precision.
     if (w->slider()->value != static_cast<float>(want))
       return CommandResult::Fail(path + " is at " + std::to_string(w->slider()->value) + ", expected " + a[3]);
+    return {};
+  }
+  if (a[2] == "icon") {  // the vector picture a widget shows (a lit or a dark star)
+    plat::Widget* w = FindScriptPath(root, path);
+    if (!w) return CommandResult::Fail("no active widget at " + path);
+    const std::string& icon = w->graphic().icon;
+    if (icon != a[3]) return CommandResult::Fail(path + " shows icon \"" + icon + "\", expected \"" + a[3] + "\"");
     return {};
   }
   return CommandResult::Fail("unknown check \"" + a[2] + "\"");

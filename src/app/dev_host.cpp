@@ -67,6 +67,10 @@ void DevHost::Configure(const std::string& dataDir, double adSeconds) {
   config_.SetPath(dataDir.empty() ? std::string{} : (fs::path(dataDir) / "host-config.json").string());
 }
 
+void DevHost::OpenAddress(const std::string& url) {
+  calls_.Record(plat::FrameLoop::Get().frames(), "openURL", {url}, {});
+}
+
 DevHost* CurrentDevHost() { return dynamic_cast<DevHost*>(plat::CurrentHost()); }
 
 plat::HostValue DevHost::Call(const std::string& method, const std::vector<plat::HostValue>& args) {

@@ -32,6 +32,9 @@ class DevHost : public plat::HostActivity {
   void SetOverlay(plat::Widget* overlay);
 
   plat::HostValue Call(const std::string& method, const std::vector<plat::HostValue>& args) override;
+  // The system's open-address operation (store page, mail link): recorded as "openURL" in
+  // host-calls.jsonl; nothing is opened.
+  void OpenAddress(const std::string& url);
 
   // ---- what scripts and the cards drive ----
   void SetHold(bool on) { hold_ = on; }

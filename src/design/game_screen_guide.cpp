@@ -30,8 +30,8 @@ Widget* GuidePage(Kit& kit, Widget* card, sudoku::NewBieGuideUI* guide, int n, P
   page->SetSize(kGuideWidth, kGuideHeight);
   PlaceAt(page, kGuideWidth / 2, kGuideHeight / 2);
   std::string k = std::to_string(n);
-  PlaceAt(kit.Label(page, "Title", plat::Tr("guide_title" + k), 42, kit.TextColor(), {kGuideWidth - 60, 60}, true),
-          kGuideWidth / 2, 80);
+  PlaceAt(kit.Label(page, "Title", plat::Tr("guide_title" + k), 38, kit.TextColor(), {kGuideWidth - 60, 56}, true),
+          kGuideWidth / 2, 108);
   picture(kit, page, kGuideWidth / 2, 390);
   PlaceAt(kit.Label(page, "Text", plat::Tr("guide_text" + k), 28, kit.SubTextColor(), {kGuideWidth - 80, 160}),
           kGuideWidth / 2, 770);

@@ -138,7 +138,7 @@ void NotesPicture(Kit& kit, Widget* page, float x, float y) {
 void RepairPicture(Kit& kit, Widget* page, float x, float y) {
   const sudoku::Theme& t = kit.theme;
   // A wrong 7 beside the 7 it repeats, and the three tools that help.
-  MiniGrid(kit, page, 3, 300, x, y - 90, [&](int r, int c) {
+  MiniGrid(kit, page, 3, 300, x, y - 60, [&](int r, int c) {
     CellLook l{t.boxNormalColor, 0, t.defultNumColor};
     if (r == 0 && c == 2) l.digit = 7;
     if (r == 1 && c == 0) l.digit = 2;
@@ -150,7 +150,7 @@ void RepairPicture(Kit& kit, Widget* page, float x, float y) {
     if (r == 0 && c == 2) l.background = t.boxWithWorngNum;
     return l;
   });
-  float row = y + 140;
+  float row = y + 170;
   ToolBadge(kit, page, icon::kHeartBroken, plat::Tr("guide_badge_mistakes"), x - 170, row, t.wroungNumColor);
   ToolBadge(kit, page, icon::kHint, plat::Tr("tool_hint"), x, row, t.defultNumColor);
   ToolBadge(kit, page, icon::kUndo, plat::Tr("tool_undo"), x + 170, row, t.defultNumColor);

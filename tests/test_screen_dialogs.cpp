@@ -1,0 +1,149 @@
+// The dialogs of the game screen: leave-game confirmation, three-mistakes explanation, the
+// raise-difficulty offer, the guide and the rating window, as the design builds them.
+
+#include "screens/dialog_triggers.h"
+#include "screens/five_hint_level.h"
+#include "screens/five_star_high_praise.h"
+#include "screens/quit_panel.h"
+#include "test_screen_fixture.h"
+#include "ui/extention_methods.h"
+
+namespace screen_test {
+
+namespace {
+void Press(plat::Widget* w) {
+  for (auto& fn : w->button()->onClick) fn();
+}
+bool Registered(StackManager* stack, const std::string& name) {
+  return std::find(stack->screenStack.begin(), stack->screenStack.end(), name) != stack->screenStack.end();
+}
+}  // namespace
+
+TEST_F(ScreenTest, LeaveGameConfirmationCancelResumesAndOkLeavesToTheStartPanelOrTheCalendar) {
+  Open();
+  int startPanel = 0, calendar = 0;
+  menu->links.InitGameShow = [&] { ++startPanel; };
+  menu->links.DailyJumpShow = [&] { ++calendar; };
+
+  menu->BackToClassic();
+  EXPECT_TRUE(GameManager::IsGamePause.Get());
+  EXPECT_TRUE(Find("quitPanel")->FindDeep("ClassicText")->activeSelf());
+  EXPECT_FALSE(Find("quitPanel")->FindDeep("DailyText")->activeSelf());
+  QuitPanel::instance->OnClickCancel();
+  EXPECT_FALSE(GameManager::IsGamePause.Get());
+  EXPECT_FALSE(Registered(stack, "quitPanel"));
+  EXPECT_TRUE(Sent("返回弹窗_点击cancel"));
+
+  menu->BackToClassic();
+  QuitPanel::instance->OnClickOk();
+  EXPECT_EQ(startPanel, 1);
+  EXPECT_EQ(GameManager::TempScence.Get(), 0);
+  EXPECT_TRUE(GameManager::IsGamePause.Get());  // paused behind the start panel
+  EXPECT_FALSE(Registered(stack, "quitPanel"));
+
+  // A daily game: the calendar, and the mode is Classic again before any day is chosen.
+  GameManager::IsClassic = false;
+  menu->BackToClassic();
+  EXPECT_TRUE(Find("quitPanel")->FindDeep("DailyText")->activeSelf());
+  QuitPanel::instance->OnClickOk();
+  EXPECT_EQ(calendar, 1);
+  EXPECT_EQ(GameManager::TempScence.Get(), 1);
+  EXPECT_TRUE(GameManager::IsClassic.Get());
+  menu->links = {};
+}
+
+TEST_F(ScreenTest, TheBackKeyOnTheThreeMistakesExplanationStillEndsTheGame) {
+  Open();
+  board->links.ThirdMistake(3);
+  EXPECT_EQ(stack->Peek(), "ErrorHintPanel");
+  EXPECT_TRUE(Sent("3次错误提示弹窗弹出"));
+  EXPECT_EQ(GameManager::ErrorHintShown.Get(), 1);
+  stack->ProcessBackButton(stack->Peek());
+  Seconds(0.6);
+  EXPECT_TRUE(Sent("3次错误提示弹窗关闭"));
+  EXPECT_TRUE(Registered(stack, "wrongPanel"));
+  EXPECT_TRUE(GameManager::IsGamePause.Get());
+  // Seen once: the next game over opens the failure window at once.
+  ExtentionMethods::Deactivate(stack->wrongPanel);
+  board->links.ThirdMistake(3);
+  EXPECT_FALSE(Registered(stack, "ErrorHintPanel"));
+  EXPECT_EQ(stack->Peek(), "wrongPanel");
+}
+
+TEST_F(ScreenTest, RaisingTheDifficultyAtExpertKeepsExpertAndStillStartsAGame) {
+  Open();
+  for (int from : {0, 3}) {
+    SCOPED_TRACE(from);
+    menu->StartEasyGame(false);
+    GameMaster::SetPhaseNum(from);
+    GameManager::GameMode = from;
+    ExtentionMethods::Activate(stack->FiveHintLevel);
+    FiveHintLevel::instance->OnClickOk();
+    AdSdk::Instance->DoCallBack("true");
+    Seconds(1);
+    int want = from < 3 ? from + 1 : 3;
+    EXPECT_EQ(GameMaster::PhaseNum(), want);
+    EXPECT_EQ(GameManager::GameMode.Get(), want);  // the board and the saved game follow
+    EXPECT_EQ(GameManager::LastLoadedOf(want)->Get(), 0);
+    EXPECT_FALSE(Registered(stack, "FiveHintLevel"));
+  }
+}
+
+TEST_F(ScreenTest, TheGuideAlwaysOpensOnItsFirstPage) {
+  Open();
+  ExtentionMethods::Activate(stack->NewbieGuidePanel);
+  Press(Find("Page1")->FindDeep("NextButton"));
+  Press(Find("Page2")->FindDeep("NextButton"));
+  EXPECT_TRUE(Find("Page3")->activeSelf());
+  stack->ProcessBackButton("NewbieGuidePanel");
+  Seconds(0.6);
+  EXPECT_FALSE(stack->NewbieGuidePanel->activeSelf());
+  ExtentionMethods::Activate(stack->NewbieGuidePanel);
+  int shown = 0;
+  for (int n = 1; n <= 4; ++n)
+    if (Find("Page" + std::to_string(n))->activeSelf()) shown = shown * 10 + n;
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ScreenTest, RatingWindowStarsAndWhereEachAnswerLeads) {
+  Open();
+  auto* rating = stack->fiveStart->GetComponent<FiveStarHighPraise>();
+  ASSERT_NE(rating, nullptr);
+  auto icon = [&](int star) { return Find("fiveStart")->FindDeep("Star" + std::to_string(star))->Find("Icon")->graphic().icon; };
+  auto show = [&] {
+    ExtentionMethods::Activate(stack->fiveStart);
+    Frames(1);
+  };
+
+  // No star chosen: submit (and the close control) leads to the mail link, percent-encoded.
+  show();
+  EXPECT_EQ(plat::PrefsStore::Get().GetInt("2026_3_9ShowFiveStart", 0), 1);
+  rating->OnCloseButtonPressed();
+  EXPECT_EQ(plat::AppShell::Get().lastOpenedURL(),
+            "mailto:feedback@sudoku.example?subject=Feedback%20about%20sudoku&body=feedback%20here");
+  Seconds(0.6);
+
+  // Five stars: the store page and "isSubmit".
+  show();
+  rating->xingxing(3);
+  rating->xingxing(5);
+  EXPECT_EQ(icon(5), "star");
+  rating->OnSubmitBtuuonPressed();
+  EXPECT_EQ(plat::AppShell::Get().lastOpenedURL(), "https://play.google.com/store/apps/details?id=games.sudoku.classic");
+  EXPECT_EQ(GameManager::IsSubmit.Get(), 1);
+  Seconds(0.6);
+
+  // Shown again: dark stars, but the earlier choice stands; an out-of-range score changes no star.
+  show();
+  EXPECT_EQ(icon(1), "star_outline");
+  EXPECT_EQ(rating->SubmitScore, 5);
+  rating->xingxing(7);
+  EXPECT_EQ(icon(1), "star_outline");
+  // The back key closes it and opens nothing.
+  plat::AppShell::Get().OpenURL("none");
+  stack->ProcessBackButton("fiveStart");
+  EXPECT_EQ(plat::AppShell::Get().lastOpenedURL(), "none");
+  EXPECT_FALSE(Registered(stack, "fiveStart"));
+}
+
+}  // namespace screen_test
