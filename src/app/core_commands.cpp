@@ -171,8 +171,9 @@ CommandResult Expect(const Args& a) {
     return {};
   }
   if (a[2] == "value") {
-    double want;
-    if (!ParseNumber(a[3], want)) return CommandResult::Fail("value expects a number");
+    auto parsed = plat::ParseNumber<double>(a[3]);
+    if (!parsed) return CommandResult::Fail("value expects a number");
+    double want = *parsed;
     plat::Widget* w = FindScriptPath(root, path);
     if (!w || !w->slider()) return CommandResult::Fail("no active slider at " + path);
     // The stored value is a float: compare at float precision.
