@@ -88,48 +88,44 @@ plat::HostValue DevHost::Result(const std::string& method, const std::vector<pla
   return {};
 }
 
-namespace {
-// The node, while it is still on screen (the overlay may have been torn down).
-plat::Widget* Live(plat::Widget* w) { return w && plat::Widget::IsAlive(w) && !w->destroyed() ? w : nullptr; }
-}  // namespace
-
-void DevHost::Remove(plat::Widget*& w) {
-  if (Live(w)) w->Destroy();
+void DevHost::Remove(plat::WidgetRef& w) {
+  if (plat::Widget* card = w.get()) card->Destroy();
   w = nullptr;
 }
 
-plat::Widget* DevHost::fullCard() const { return Live(full_); }
-plat::Widget* DevHost::videoCard() const { return Live(video_); }
-plat::Widget* DevHost::banner() const { return Live(banner_); }
+plat::Widget* DevHost::fullCard() const { return full_.get(); }
+plat::Widget* DevHost::videoCard() const { return video_.get(); }
+plat::Widget* DevHost::banner() const { return banner_.get(); }
 
 void DevHost::Act(const std::string& method, const std::vector<plat::HostValue>& args) {
   if (method == "quitSelf") {
     plat::AppShell::Get().Quit();
     return;
   }
-  if (!overlay_) return;  // nothing to show on
+  plat::Widget* overlay = overlay_.get();
+  if (!overlay) return;  // nothing to show on
   auto heldFn = [this] { return hold_; };
   if (method == "showFullScreenGameover") {
     Remove(full_);  // a new request replaces the card of the old one
-    full_ = BuildFullAdCard(overlay_, adSeconds_,
+    full_ = BuildFullAdCard(overlay, adSeconds_,
                             {[this] { AnswerFull(true); }, [this] { AnswerFull(false); }, nullptr, heldFn});
   } else if (method == "showVideoAds") {
     Remove(video_);
-    video_ = BuildVideoCard(overlay_, adSeconds_,
+    video_ = BuildVideoCard(overlay, adSeconds_,
                             {[this] { AnswerVideo("yes"); }, [this] { AnswerVideo("no"); },
                              [this] { AnswerVideo("yes"); }, heldFn});
   } else if (method == "showBanner") {
-    if (!banner()) banner_ = BuildBanner(overlay_);
+    if (!banner()) banner_ = BuildBanner(overlay);
   } else if (method == "hideBanner") {
     Remove(banner_);
   } else if (method == "showNative") {
     Remove(native_);
-    native_ = BuildNativeStrip(overlay_, "HostNative", std::get<bool>(args[0]), std::get<int32_t>(args[1]),
+    native_ = BuildNativeStrip(overlay, "HostNative", std::get<bool>(args[0]), std::get<int32_t>(args[1]),
                                std::get<int32_t>(args[2]));
   } else if (method == "hideNative") {
     Remove(native_);
   } else if (method == "showNativeBanner") {
-    if (!Live(nativeBanner_)) nativeBanner_ = BuildNativeStrip(overlay_, "HostNativeBanner", false, 100, 120);
+    if (!nativeBanner_) nativeBanner_ = BuildNativeStrip(overlay, "HostNativeBanner", false, 100, 120);
   } else if (method == "hideNativeBanner") {
     Remove(nativeBanner_);
   }

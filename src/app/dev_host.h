@@ -15,10 +15,7 @@
 #include "app/dev_host_calls.h"
 #include "app/dev_host_config.h"
 #include "platform/host.h"
-
-namespace plat {
-class Widget;
-}
+#include "platform/widget.h"
 
 namespace app {
 
@@ -59,16 +56,16 @@ class DevHost : public plat::HostActivity {
  private:
   plat::HostValue Result(const std::string& method, const std::vector<plat::HostValue>& args);
   void Act(const std::string& method, const std::vector<plat::HostValue>& args);
-  static void Remove(plat::Widget*& w);
+  static void Remove(plat::WidgetRef& w);
 
   HostCallLog calls_;
   HostConfig config_;
-  plat::Widget* overlay_ = nullptr;
-  plat::Widget* full_ = nullptr;
-  plat::Widget* video_ = nullptr;
-  plat::Widget* banner_ = nullptr;
-  plat::Widget* native_ = nullptr;
-  plat::Widget* nativeBanner_ = nullptr;
+  plat::WidgetRef overlay_;
+  plat::WidgetRef full_;
+  plat::WidgetRef video_;
+  plat::WidgetRef banner_;
+  plat::WidgetRef native_;
+  plat::WidgetRef nativeBanner_;
   double adSeconds_ = 0;
   bool hold_ = false;
   bool videoReady_ = true;

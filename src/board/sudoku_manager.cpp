@@ -95,7 +95,7 @@ void SudokuManager::SetupSudokuObjects() {
 }
 
 void SudokuManager::hideHintLarge() {
-  if (go && plat::Widget::IsAlive(go)) go->Destroy();
+  if (plat::Widget* hint = go.get()) hint->Destroy();
   go = nullptr;
 }
 

@@ -50,7 +50,7 @@ class SudokuManager : public plat::Component {
   plat::Widget* rt = nullptr;                  // board area, kept square every frame
   plat::Widget* gridLayout1 = nullptr;         // grid that lays out the 9 box containers
   std::array<plat::Widget*, 9> gridLayout2{};  // grid of each box container
-  plat::Widget* go = nullptr;                  // large-hint object (nothing creates one)
+  plat::WidgetRef go;                          // large-hint object (nothing creates one)
 
   // ---- set with the screen: tools ----
   plat::Widget* pencilImage = nullptr;    // background of the pencil button

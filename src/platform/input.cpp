@@ -91,8 +91,6 @@ void Input::Dispatch(Widget* root) {
   eventsThisFrame_ = !queue_.empty();
   auto events = std::move(queue_);
   queue_.clear();
-  if (pressed_ && !Widget::IsAlive(pressed_)) pressed_ = nullptr;
-  if (hovered_ && !Widget::IsAlive(hovered_)) hovered_ = nullptr;
   for (auto& e : events) {
     if (e.kind == Event::Key) {
       if (e.key == "back") {
@@ -112,14 +110,14 @@ void Input::TapNow(Widget* root, Vec2 at) {
   // A finger already on the screen stays down where it was.
   Vec2 pointer = pointer_;
   bool held = held_;
-  Widget* pressed = pressed_;
-  Widget* hovered = hovered_;
+  WidgetRef pressed = pressed_;
+  WidgetRef hovered = hovered_;
   Handle(root, {Event::Down, at, {}});
   Handle(root, {Event::Up, at, {}});
   pointer_ = pointer;
   held_ = held;
-  pressed_ = pressed && Widget::IsAlive(pressed) ? pressed : nullptr;
-  hovered_ = hovered && Widget::IsAlive(hovered) ? hovered : nullptr;
+  pressed_ = pressed;
+  hovered_ = hovered;
 }
 
 void Input::Handle(Widget* root, const Event& e) {
@@ -129,35 +127,37 @@ void Input::Handle(Widget* root, const Event& e) {
   PointerEvent pe{e.pos, handler};
   if (e.kind == Event::Down) {
     held_ = true;
-    if (hovered_ != handler) {
-      if (hovered_) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+    if (Widget* hovered = hovered_.get(); hovered != handler) {
+      if (hovered) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
       hovered_ = handler;
       if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
     }
     pressed_ = handler;
     if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
   } else if (e.kind == Event::Move) {
-    if (held_ && hovered_ && hovered_ != handler) {
-      ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+    if (Widget* hovered = hovered_.get(); held_ && hovered && hovered != handler) {
+      ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
       hovered_ = nullptr;
     }
   } else if (e.kind == Event::Up) {
     held_ = false;
-    Widget* pressed = pressed_;
+    // The pressed widget is checked again after each call: a listener may destroy it.
+    WidgetRef pressedRef = pressed_;
     pressed_ = nullptr;
-    if (pressed && Widget::IsAlive(pressed)) {
+    if (Widget* pressed = pressedRef.get()) {
       ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
-      if (Widget::IsAlive(pressed) && handler == pressed && pressed->activeInHierarchy() && Interactable(pressed)) {
+      if (pressedRef.Is(handler) && pressed->activeInHierarchy() && Interactable(pressed)) {
         if (auto* b = pressed->button(); b && b->interactable) {
           auto listeners = b->onClick;
           for (auto& fn : listeners) fn();
         }
-        if (Widget::IsAlive(pressed))
+        if (pressedRef) {
           if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
-        if (Widget::IsAlive(pressed)) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
+        }
+        if (pressedRef) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
       }
     }
-    if (hovered_ && Widget::IsAlive(hovered_)) ForComponents(hovered_, [&](Component* c) { c->OnPointerExit(pe); });
+    if (Widget* hovered = hovered_.get()) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
     hovered_ = nullptr;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/widget.h"
 
 namespace plat {
 
@@ -79,8 +80,8 @@ class Input {
   bool backThisFrame_ = false;
   bool eventsThisFrame_ = false;
   std::vector<std::string> keysThisFrame_;
-  Widget* pressed_ = nullptr;
-  Widget* hovered_ = nullptr;
+  WidgetRef pressed_;  // held from press to release, across frames
+  WidgetRef hovered_;
   std::vector<std::string> pendingKeys_;
   bool pendingBack_ = false;
   std::function<bool()> backTaker_;

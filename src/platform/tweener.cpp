@@ -65,14 +65,14 @@ void Tweener::Finish(size_t i, bool complete) {
   if (tweens_[i].dead) return;
   tweens_[i].dead = true;
   if (!complete) return;
-  if (Widget::IsAlive(tweens_[i].w)) Apply(tweens_[i], 1);
+  if (tweens_[i].w) Apply(tweens_[i], 1);
   if (auto d = std::move(tweens_[i].done)) d();  // may add tweens: the vector may grow
 }
 
 void Tweener::Kill(Widget* w, bool complete) {
   size_t n = tweens_.size();  // tweens added by completions stay
   for (size_t i = 0; i < n; ++i)
-    if (tweens_[i].w == w) Finish(i, complete);
+    if (tweens_[i].w.Is(w)) Finish(i, complete);
 }
 
 void Tweener::KillTween(TweenId id, bool complete) {
@@ -85,7 +85,7 @@ void Tweener::KillTween(TweenId id, bool complete) {
 
 bool Tweener::IsTweening(const Widget* w) const {
   for (auto& t : tweens_)
-    if (t.w == w && !t.dead) return true;
+    if (t.w.Is(w) && !t.dead) return true;
   return false;
 }
 
@@ -106,7 +106,7 @@ std::vector<TweenId> Tweener::Capture(const std::function<void()>& fn) {
 }
 
 void Tweener::Apply(Tween& t, float k) {
-  Widget* w = t.w;
+  Widget* w = t.w.get();  // alive: the callers checked
   if (!t.started) {
     t.started = true;
     t.fromV = t.prop == Prop::Scale ? w->localScale() : w->localPosition();
@@ -143,8 +143,8 @@ void Tweener::Update(float dt) {
   size_t n = tweens_.size();
   for (size_t i = 0; i < n && i < tweens_.size(); ++i) {  // a completion may Reset
     if (tweens_[i].dead) continue;
-    // A widget freed without Destroy (a dropped screen tree) ends its tweens silently.
-    if (!Widget::IsAlive(tweens_[i].w)) {
+    // A widget gone without its tweens killed ends them silently.
+    if (!tweens_[i].w) {
       tweens_[i].dead = true;
       continue;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/widget.h"
 
 namespace plat {
 
@@ -50,7 +51,7 @@ class Tweener {
   enum class Prop { Pos, PosY, Scale, Color, Alpha };
   struct Tween {
     TweenId id = 0;
-    Widget* w = nullptr;
+    WidgetRef w;  // null once the widget is gone
     Prop prop = Prop::Pos;
     Vec3 fromV{}, toV{};
     Color fromC{}, toC{};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
@@ -10,9 +9,14 @@
 namespace plat {
 
 namespace {
-std::unordered_set<const Widget*>& LiveSet() {
-  static std::unordered_set<const Widget*> s;
+// Every widget in memory, with its serial number.
+std::unordered_map<const Widget*, uint64_t>& LiveSet() {
+  static std::unordered_map<const Widget*, uint64_t> s;
   return s;
+}
+uint64_t NextSerial() {
+  static uint64_t next = 0;
+  return ++next;
 }
 std::vector<std::unique_ptr<Widget>>& Graveyard() {
   static std::vector<std::unique_ptr<Widget>> g;
@@ -82,9 +86,15 @@ void Toggle::SetIsOn(bool on) {
 
 // ---------------- Widget ----------------
 
-Widget::Widget(std::string name) : name_(std::move(name)) { LiveSet().insert(this); }
+Widget::Widget(std::string name) : serial_(NextSerial()), name_(std::move(name)) { LiveSet()[this] = serial_; }
 
 bool Widget::IsAlive(const Widget* w) { return w && LiveSet().count(w) && !w->destroyed_; }
+
+bool Widget::IsAlive(const Widget* w, uint64_t serial) {
+  if (!w) return false;
+  auto it = LiveSet().find(w);
+  return it != LiveSet().end() && it->second == serial && !w->destroyed_;
+}
 
 Widget::~Widget() {
   // A tree freed without Destroy (the end of the run, a test fixture) still tells its

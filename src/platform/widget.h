@@ -277,7 +277,9 @@ class Widget {
   // Layout pass for grids (called by the frame loop before drawing and hit testing).
   void ApplyLayout();
 
-  // True while the widget object exists (its memory is valid and it was not destroyed).
+  // True while the widget object exists (its memory is valid and it was not destroyed). Within
+  // one frame only: across frames a freed widget's address may belong to a new one; hold a
+  // WidgetRef instead.
   static bool IsAlive(const Widget* w);
 
   // A changed widget bumps the tree's revision; the renderer redraws only after changes.
@@ -298,7 +300,11 @@ class Widget {
   void NotifyActivation(bool nowActive);
   void NotifyDestroy();
   void CopyInto(Widget& to) const;
+  friend class WidgetRef;
+  // True while the widget made with this serial number exists and is not destroyed.
+  static bool IsAlive(const Widget* w, uint64_t serial);
 
+  uint64_t serial_;  // unique for the run: tells a widget from a later one at the same address
   std::string name_;
   Widget* parent_ = nullptr;
   std::vector<std::unique_ptr<Widget>> children_;
@@ -324,6 +330,25 @@ class Widget {
 
   static inline uint64_t revision_ = 1;
   static inline uint64_t structure_ = 1;
+};
+
+// A widget held across frames: null once that widget is destroyed, also when a new widget has
+// since been made at the same address (each widget has its own serial number).
+class WidgetRef {
+ public:
+  WidgetRef() = default;
+  WidgetRef(Widget* w) : w_(w), serial_(w ? w->serial_ : 0) {}  // w must be alive
+  Widget* get() const { return Widget::IsAlive(w_, serial_) ? w_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  // The same live widget (a stale reference equals nothing).
+  bool Is(const Widget* w) const { return w && get() == w; }
+  // Whether a widget was given (alive or not), until reset with nullptr.
+  bool held() const { return w_ != nullptr; }
+  friend bool operator==(const WidgetRef& r, std::nullptr_t) { return !r; }
+
+ private:
+  Widget* w_ = nullptr;
+  uint64_t serial_ = 0;
 };
 
 // Convenience builders used by the screen design.

@@ -90,9 +90,9 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
 
 void StackManager::DeactivateGamePlay() {
   plat::Log("android_ 销毁GamePlay 1");
-  if (!gamePlayScreen) return;
+  if (!gamePlayScreen.held()) return;
   plat::Log("android_ 销毁GamePlay 2");
-  if (plat::Widget::IsAlive(gamePlayScreen)) gamePlayScreen->Destroy();
+  if (plat::Widget* screen = gamePlayScreen.get()) screen->Destroy();
   gamePlayScreen = nullptr;
 }
 

@@ -44,8 +44,8 @@ class StackManager : public plat::Component {
   plat::Widget* FiveHintLevel = nullptr;
   plat::Widget* exitPanel = nullptr;
 
-  plat::Widget* gamePlayScreen = nullptr;
-  plat::Widget* GamePlayScreen() const { return gamePlayScreen; }
+  plat::WidgetRef gamePlayScreen;  // the board's screen object; null once destroyed
+  plat::Widget* GamePlayScreen() const { return gamePlayScreen.get(); }
   void GamePlayScreen(plat::Widget* w) { gamePlayScreen = w; }
 
   // Calls of the back table into other components, filled by the screen design.
