@@ -26,7 +26,7 @@ namespace {
 
 void BuildQuitWindow(GameScreen& s) {
   Kit& kit = *s.kit;
-  Popup p = kit.MakePopup(s.root, "quitPanel", {kWidth, 440});
+  Popup p = kit.MakePopup(s.root, "quitPanel", {kWidth, 470});
   Picture(kit, p.card, icon::kHome, 100);
   Title(kit, p.card, plat::Tr("quit_title"), 200);
   s.menu->describe = Text(kit, p.card, "ClassicText", plat::Tr("quit_text_classic"), 256, 2);
@@ -34,7 +34,7 @@ void BuildQuitWindow(GameScreen& s) {
   s.menu->daily_des->SetActive(false);
   auto* panel = p.card->AddComponent<sudoku::QuitPanel>();
   panel->quitPanel = p.window;
-  ButtonPair(kit, p.card, 370, "CancelButton", plat::Tr("quit_cancel"), [panel] { panel->OnClickCancel(); },
+  ButtonPair(kit, p.card, 395, "CancelButton", plat::Tr("quit_cancel"), [panel] { panel->OnClickCancel(); },
              "OkButton", plat::Tr("quit_ok"), [panel] { panel->OnClickOk(); });
   s.stack->quitPanel = p.window;
 }
