@@ -147,3 +147,32 @@ TEST_F(ScreenTest, RatingWindowStarsAndWhereEachAnswerLeads) {
 }
 
 }  // namespace screen_test
+
+namespace screen_test {
+
+TEST_F(ScreenTest, SolvingTheLastShippedPuzzleSaysTheCycleStartsAgain) {
+  Open();
+  for (int last : {498, 499}) {
+    SCOPED_TRACE(last);
+    GameManager::LastEasyLoaded = last;
+    DialogTriggers::instance->LeaveWinDialog();
+    AdSdk::Instance->DoCallBack("true");
+    Seconds(1);
+    EXPECT_EQ(Registered(stack, "GameCompleted"), last == 499);
+    EXPECT_EQ(GameManager::LastEasyLoaded.Get(), last == 499 ? 0 : 499);
+    stack->ProcessBackButton("GameCompleted");
+  }
+}
+
+TEST_F(ScreenTest, DecliningTheFreeHintsResumesAndCountsTheDeviatingEvent) {
+  Open();
+  menu->QuitThis();
+  ExtentionMethods::Activate(stack->freeHint);
+  Press(Find("freeHint")->FindDeep("NoButton"));
+  EXPECT_FALSE(GameManager::IsGamePause.Get());
+  EXPECT_FALSE(Registered(stack, "freeHint"));
+  EXPECT_EQ(GameManager::Hints.Get(), 1);
+  EXPECT_TRUE(Sent("回归游戏_点击NoThanks\xEF\xBB\xBF"));
+}
+
+}  // namespace screen_test
