@@ -8,6 +8,7 @@
 
 #include "host/out_log.h"
 #include "platform/frame_loop.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
@@ -84,13 +85,14 @@ TEST_F(Capture, LogNeedsAnEnabledComponentCleanLogDoesNot) {
   EXPECT_TRUE(OutLog::mLines.empty());
 }
 
-TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndTwiceToTheScreen) {
+TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndToTheScreen) {
   Install();
   plat::LogWarning("a warning");
   plat::Log("plain");
   plat::LogError("disk full");
   EXPECT_EQ(File(), "");  // not inside the logging call
-  EXPECT_EQ(OutLog::mLines, (std::vector<std::string>{"disk full", ""}));  // text, then its (empty) stack trace
+  // The text; the platform gives no stack trace, so no empty line follows it.
+  EXPECT_EQ(OutLog::mLines, (std::vector<std::string>{"disk full"}));
   Frame();
   EXPECT_EQ(File(), "disk full\n");
   EXPECT_TRUE(OutLog::mWriteTxt.empty());
@@ -106,6 +108,49 @@ TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndTwiceToTheScreen) {
   Frame();
   EXPECT_TRUE(OutLog::mLines.empty());
   EXPECT_FALSE(clear->activeInHierarchy());
+}
+
+TEST_F(Capture, TheListScrollsByDragAndWheelAndShowsEachNewLine) {
+  Install();
+  plat::LogError("a short list");
+  Frame();
+  root->ApplyLayout();
+  plat::Rect area = root->FindDeep("OutLogList")->ScreenRect();
+  float x = area.x + area.w / 2, y = area.y + area.h / 2;
+  EXPECT_EQ(plat::Input::HitTest(root.get(), area.x + 10, area.y + 10), nullptr);  // taps go to the game
+  for (int i = 1; i < 21; ++i) plat::LogError("error " + std::to_string(i));
+  Frame();
+  auto inView = [&](const std::string& name) {
+    root->ApplyLayout();
+    plat::Rect r = root->FindDeep(name)->ScreenRect();
+    return r.y >= area.y - 0.5f && r.Bottom() <= area.Bottom() + 0.5f;
+  };
+  auto& input = plat::Input::Get();
+  // 21 lines are more than the list shows: the newest is in view, the oldest scrolled away.
+  EXPECT_TRUE(inView("Line20"));
+  EXPECT_FALSE(inView("Line0"));
+  // A finger drags the lines down: the oldest comes into view, and no further than the top.
+  input.PointerDown(x, y);
+  Frame();
+  input.PointerMove(x, y + 300);
+  Frame();
+  input.PointerUp(x, y + 300);
+  Frame();
+  EXPECT_TRUE(inView("Line0"));
+  EXPECT_FALSE(inView("Line20"));
+  EXPECT_EQ(root->FindDeep("Line0")->ScreenRect().y, area.y);
+  // The wheel towards the player scrolls back to the newest line.
+  input.Wheel(x, y, -10);
+  Frame();
+  EXPECT_TRUE(inView("Line20"));
+  input.Wheel(x, y, 10);
+  Frame();
+  EXPECT_TRUE(inView("Line0"));
+  // A line that arrives while the player reads the oldest ones is shown at once.
+  plat::LogError("newest");
+  Frame();
+  EXPECT_EQ(root->FindDeep("Line20")->text(), "newest");
+  EXPECT_TRUE(inView("Line20"));
 }
 
 TEST_F(Capture, StartDeletesThePreviousRunsFile) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/input.h"
 #include "platform/log.h"
 
 namespace sudoku {
@@ -31,6 +32,39 @@ void PlaceAt(plat::Widget* w, float x, float y, float width, float height) {
   w->SetSize(width, height);
   w->SetLocalPosition(x + width / 2 - kScreenW / 2, kScreenH / 2 - (y + height / 2));
 }
+}  // namespace
+
+namespace {
+// Scrolling of the list: a finger dragging it, or the mouse wheel over it. Reports the change
+// of the scroll position (positive: towards the newest lines).
+class LogScrollDrag : public plat::Component {
+ public:
+  explicit LogScrollDrag(std::function<void(float)> scrollBy) : scrollBy_(std::move(scrollBy)) {}
+  bool WantsPointer() const override { return true; }
+  void OnPointerDown(const plat::PointerEvent& e) override {
+    dragging_ = true;
+    lastY_ = e.position.y;
+  }
+  void OnPointerUp(const plat::PointerEvent&) override {
+    Follow();
+    dragging_ = false;
+  }
+  void OnScroll(const plat::PointerEvent&, float notches) override { scrollBy_(-notches * kWheelStep); }
+  void Update() override {
+    if (dragging_) Follow();
+  }
+
+ private:
+  static constexpr float kWheelStep = 3 * kLineHeight;  // three lines per notch
+  void Follow() {
+    float y = plat::Input::Get().PointerPosition().y;
+    scrollBy_(lastY_ - y);  // the lines follow the finger: dragging up shows newer ones
+    lastY_ = y;
+  }
+  std::function<void(float)> scrollBy_;
+  bool dragging_ = false;
+  float lastY_ = 0;
+};
 }  // namespace
 
 void OutLog::Add(const std::string& line) {
@@ -87,7 +121,7 @@ void OutLog::OnMessage(const std::string& text, const std::string& stackTrace, b
   // Our own report of an unwritable file goes on screen only, or it would queue forever.
   if (!reporting_) mWriteTxt.push_back(text);
   Log(text);
-  Log(stackTrace);
+  if (!stackTrace.empty()) Log(stackTrace);  // a platform without traces adds no empty line
 }
 
 void OutLog::Update() {
@@ -137,10 +171,20 @@ void OutLog::BuildList() {
           static_cast<float>(static_cast<int>(kScreenH) / 3));
   listArea_->SetClip(true);
   listArea_->EditGraphic().raycastTarget = false;
+  // Scrolling by finger and wheel over the lines (while they do not all fit).
+  listArea_->AddComponent<LogScrollDrag>([this](float dy) { ScrollBy(dy); });
   content_ = listArea_->CreateChild("Lines");
   content_->SetSize(listArea_->size());
   content_->EditGraphic().raycastTarget = false;
   ShowList(false);
+}
+
+float OutLog::MaxScroll() const { return std::max(0.0f, contentHeight_ - listArea_->size().y); }
+
+void OutLog::ScrollBy(float dy) {
+  if (!content_) return;
+  ChatScrollPosition.y = std::clamp(ChatScrollPosition.y + dy, 0.0f, MaxScroll());
+  content_->SetLocalPosition(ChatScrollPosition.x, ChatScrollPosition.y);
 }
 
 void OutLog::ShowList(bool on) {
@@ -155,15 +199,22 @@ void OutLog::RefreshList() {
   shown_ = mLines;
   while (content_->childCount() > 0) content_->child(0)->Destroy();
   const plat::Vec2 area = listArea_->size();
-  float top = 0;  // from the top of the list, moved by the scroll position
+  float top = 0;  // from the top of the list
   for (size_t i = 0; i < mLines.size(); ++i) {
     float height = kLineHeight * static_cast<float>(RowsOf(mLines[i], area.x, bb.fontSize));
     plat::Widget* line = plat::MakeText(content_, "Line" + std::to_string(i), mLines[i], bb.fontSize, bb.textColor,
                                         {area.x, height});
     line->EditGraphic().align = plat::TextAlign::Left;
-    line->SetLocalPosition(ChatScrollPosition.x, area.y / 2 - top - height / 2 + ChatScrollPosition.y);
+    line->SetLocalPosition(0, area.y / 2 - top - height / 2);
     top += height;
   }
+  contentHeight_ = top;
+  // Lines that do not fit take the finger and the wheel so that the list scrolls; lines that
+  // fit let taps through to the game under them.
+  bool scrolls = MaxScroll() > 0;
+  for (int i = 0; i < content_->childCount(); ++i) content_->child(i)->EditGraphic().raycastTarget = scrolls;
+  // The newest line is the one to read: the list scrolls to its end whenever the lines change.
+  ScrollBy(MaxScroll() - ChatScrollPosition.y);
 }
 
 }  // namespace sudoku

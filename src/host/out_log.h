@@ -3,8 +3,10 @@
 // OutLog: captures the game's error and exception messages. Each message is appended to
 // "outLog.txt" in the data directory on the next frame (one open, append and close per
 // message; a failed write stays queued and is tried again next frame) and shown, with its stack
-// trace, in an on-screen list of at most 21 red lines with a "清理" button that clears it. The
-// file of the previous run is deleted when the component starts.
+// trace where the platform gives one, in an on-screen list of at most 21 red lines with a "清理"
+// button that clears it. A list longer than its area scrolls by finger and wheel and shows its
+// newest line whenever a line arrives. The file of the previous run is deleted when the
+// component starts.
 //
 // The component builds its list under the widget it sits on (the overlay drawn over every
 // screen); the static operations add lines from anywhere while a component is enabled.
@@ -77,6 +79,9 @@ class OutLog : public plat::Component {
   void ShowList(bool on);
   void BuildList();
   void RefreshList();
+  // Moves the lines by `dy` (positive: towards the newest), kept within the text.
+  void ScrollBy(float dy);
+  float MaxScroll() const;
 
   int listenerId_ = 0;
   bool failureReported_ = false;
@@ -85,6 +90,7 @@ class OutLog : public plat::Component {
   plat::Widget* clearButton_ = nullptr;
   plat::Widget* listArea_ = nullptr;
   plat::Widget* content_ = nullptr;
+  float contentHeight_ = 0;
 };
 
 template <class... T>

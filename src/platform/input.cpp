@@ -15,6 +15,7 @@ void Input::PointerDown(float x, float y) { queue_.push_back({Event::Down, {x, y
 void Input::PointerMove(float x, float y) { queue_.push_back({Event::Move, {x, y}, {}}); }
 void Input::PointerUp(float x, float y) { queue_.push_back({Event::Up, {x, y}, {}}); }
 void Input::KeyDown(const std::string& key) { queue_.push_back({Event::Key, {}, key}); }
+void Input::Wheel(float x, float y, float notches) { queue_.push_back({Event::Wheel, {x, y}, {}, notches}); }
 
 namespace {
 
@@ -93,11 +94,10 @@ void Input::Dispatch(Widget* root) {
   queue_.clear();
   for (auto& e : events) {
     if (e.kind == Event::Key) {
-      if (e.key == "back") {
-        if (!backTaker_ || !backTaker_()) backThisFrame_ = true;
-      }
-      else
+      if (e.key != "back")
         keysThisFrame_.push_back(e.key);
+      else if (!backTaker_ || !backTaker_())
+        backThisFrame_ = true;
       continue;
     }
     Handle(root, e);
@@ -122,9 +122,13 @@ void Input::TapNow(Widget* root, Vec2 at) {
 
 void Input::Handle(Widget* root, const Event& e) {
   root->ApplyLayout();
-  pointer_ = e.pos;
   Widget* handler = HandlerOf(HitRec(root, e.pos.x, e.pos.y));
   PointerEvent pe{e.pos, handler};
+  if (e.kind == Event::Wheel) {  // the wheel does not move the finger
+    if (handler) ForComponents(handler, [&](Component* c) { c->OnScroll(pe, e.notches); });
+    return;
+  }
+  pointer_ = e.pos;
   if (e.kind == Event::Down) {
     held_ = true;
     if (Widget* hovered = hovered_.get(); hovered != handler) {

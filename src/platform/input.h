@@ -29,6 +29,8 @@ class Input {
   void PointerDown(float x, float y);
   void PointerMove(float x, float y);
   void PointerUp(float x, float y);
+  // The mouse wheel at a point: `notches` > 0 away from the player.
+  void Wheel(float x, float y, float notches);
   void KeyDown(const std::string& key);  // "back", "1".."9", "up", "down", "left", "right",
                                          // "backspace", "delete", "n", "u", "ctrl+z", "h", "p"
   // Something over the game (a host's full-screen card) may take the back key before the game
@@ -69,9 +71,10 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { Down, Move, Up, Key } kind;
+    enum Kind { Down, Move, Up, Key, Wheel } kind;
     Vec2 pos;
     std::string key;
+    float notches = 0;
   };
   void Handle(Widget* root, const Event& e);
   std::vector<Event> queue_;

@@ -48,6 +48,8 @@ class Component {
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
+  // The mouse wheel over the widget: `notches` > 0 away from the player (scroll towards the top).
+  virtual void OnScroll(const PointerEvent&, float notches) {}
 
   // Operations callable by name after a delay (Scheduler::InvokeByName).
   void RegisterInvokable(std::string name, std::function<void()> fn);

@@ -174,6 +174,15 @@ bool WindowDisplay::PumpEvents() {
         mouseDown_ = false;
         input.PointerUp(x, y);
         break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        ToDesign(mx, my, &x, &y);
+        float notches = static_cast<float>(e.wheel.y);
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches != 0) input.Wheel(x, y, notches);
+        break;
+      }
       case SDL_KEYDOWN: {
         std::string name = KeyName(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
         if (!name.empty()) input.KeyDown(name);
