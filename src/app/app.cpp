@@ -28,6 +28,9 @@
 #include "platform/scheduler.h"
 #include "platform/widget.h"
 #include "screens/desktop_keys.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#endif
 
 namespace app {
 
@@ -106,6 +109,11 @@ class Run {
   int Headless();
   // Frames at the display's pace while something moves, otherwise waiting for events.
   int Windowed();
+#ifdef __EMSCRIPTEN__
+  // The same frames from the browser's animation callback, for as long as the page is open;
+  // window.sudoku.run(text) plays scripts on them.
+  [[noreturn]] void InBrowser();
+#endif
 
  private:
   bool PrepareFiles(std::string* error);  // data folder, resources, language, clock, store
@@ -113,6 +121,11 @@ class Run {
   void BuildTree();                       // layers, shell, keys, log capture, first screen
   // Events and the script's commands before a frame; false when the run ends here.
   bool BeforeFrame(int& status);
+  // A script that ended; false when the run ends with it (at the command line; in the page the
+  // game plays on and the page learns the outcome).
+  bool ScriptEnded(bool ok, int& status);
+  // One frame in the window; returns how long the game may wait for events after it.
+  double WindowFrame();
 
   const Options& options_;
   std::string dataDir_;
@@ -122,6 +135,9 @@ class Run {
   std::unique_ptr<Tree> tree_;
   bool storeOpen_ = false;
   bool hostSet_ = false;
+  bool scripted_ = false;  // a script is playing
+  std::chrono::steady_clock::time_point epoch_, last_;
+  std::unique_ptr<FramePacer> pacer_;
 };
 
 bool Run::PrepareFiles(std::string* error) {
@@ -145,12 +161,26 @@ bool Run::PrepareFiles(std::string* error) {
   }
 
   storeOpen_ = plat::PrefsStore::Get().Open((fs::path(dataDir_) / "prefs.sqlite3").string(), error);
+#ifdef __EMSCRIPTEN__
+  if (!storeOpen_) {
+    // In the page the game still plays, without saving, and says so.
+    plat::web::ShowPageMessage("This browser does not let the game save: " + *error);
+    plat::PrefsStore::Get().OpenInMemory();
+    storeOpen_ = true;
+  }
+#endif
   return storeOpen_;
 }
 
 bool Run::PrepareHost(std::string* error) {
   // The desktop stand-in for the phone's host application.
+#ifdef __EMSCRIPTEN__
+  // In the page its call log stays out of the persistent store (each copy to IndexedDB would
+  // take it along) and also goes to the browser console.
+  devHost_.Configure("/tmp", options_.adSeconds);
+#else
   devHost_.Configure(dataDir_, options_.adSeconds);
+#endif
   plat::SetCurrentHost(&devHost_);
   hostSet_ = true;
   plat::AppShell::Get().SetURLOpener([this](const std::string& url) { devHost_.OpenAddress(url); });
@@ -158,7 +188,8 @@ bool Run::PrepareHost(std::string* error) {
   RegisterCoreCommands();
   RegisterHostCommands();
   RegisterShotCommand();
-  return options_.script.empty() || runner_.LoadFile(options_.script, error);
+  scripted_ = !options_.script.empty();
+  return !scripted_ || runner_.LoadFile(options_.script, error);
 }
 
 void Run::BuildTree() {
@@ -221,13 +252,24 @@ Run::~Run() {
 bool Run::BeforeFrame(int& status) {
   if (plat::AppShell::Get().quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
-  if (options_.script.empty()) return true;
+  if (!scripted_) return true;
   auto st = runner_.Step();
-  if (st == ScriptRunner::Status::Failed) {
+  if (st == ScriptRunner::Status::Running) return true;
+  scripted_ = false;
+  return ScriptEnded(st == ScriptRunner::Status::Done, status);
+}
+
+bool Run::ScriptEnded(bool ok, int& status) {
+#ifdef __EMSCRIPTEN__
+  plat::web::FinishScript(ok, runner_.failure());
+  return true;
+#else
+  if (!ok) {
     Report("script " + options_.script + ": " + runner_.failure());
     status = 1;
   }
-  return st == ScriptRunner::Status::Running;
+  return false;
+#endif
 }
 
 int Run::Headless() {
@@ -240,29 +282,47 @@ int Run::Headless() {
   return status;
 }
 
+double Run::WindowFrame() {
+  auto& loop = plat::FrameLoop::Get();
+  auto now = std::chrono::steady_clock::now();
+  double dt = std::chrono::duration<double>(now - last_).count();
+  last_ = now;
+  loop.RunFrame(dt, dt);
+  display_->Draw(tree_->root.get());
+  // Frames at the display rate only while something moves (a tween, a frame-stepped
+  // animation, particles, a component that asked for it) or input arrives.
+  auto& input = plat::Input::Get();
+  bool animating = loop.Busy() || input.PointerHeld() || scripted_;
+  double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
+  double start = std::chrono::duration<double>(now - epoch_).count();
+  return pacer_->WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
+                                plat::Scheduler::Get().RealSecondsUntilNextDue());
+}
+
 int Run::Windowed() {
   int status = 0;
-  auto& loop = plat::FrameLoop::Get();
-  auto last = std::chrono::steady_clock::now();
-  auto epoch = last;
-  FramePacer pacer(display_->FrameInterval());
-  while (BeforeFrame(status)) {
-    auto now = std::chrono::steady_clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    loop.RunFrame(dt, dt);
-    display_->Draw(tree_->root.get());
-    // Frames at the display rate only while something moves (a tween, a frame-stepped
-    // animation, particles, a component that asked for it) or input arrives.
-    auto& input = plat::Input::Get();
-    bool animating = loop.Busy() || input.PointerHeld() || !options_.script.empty();
-    double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count();
-    double start = std::chrono::duration<double>(now - epoch).count();
-    display_->WaitForEvents(pacer.WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
-                                                 plat::Scheduler::Get().RealSecondsUntilNextDue()));
-  }
+  epoch_ = last_ = std::chrono::steady_clock::now();
+  pacer_ = std::make_unique<FramePacer>(display_->FrameInterval());
+  while (BeforeFrame(status)) display_->WaitForEvents(WindowFrame());
   return status;
 }
+
+#ifdef __EMSCRIPTEN__
+void Run::InBrowser() {
+  epoch_ = last_ = std::chrono::steady_clock::now();
+  pacer_ = std::make_unique<FramePacer>(display_->FrameInterval());
+  plat::web::SetScriptHandler([this](const std::string& text) {
+    std::string why;
+    runner_ = ScriptRunner();
+    scripted_ = runner_.LoadText(text, why);
+    if (!scripted_) plat::web::FinishScript(false, why);
+  });
+  plat::web::RunFrames([this]() -> double {
+    int status = 0;
+    return BeforeFrame(status) ? WindowFrame() : -1;
+  });
+}
+#endif
 
 }  // namespace
 
@@ -272,6 +332,17 @@ const Options& CurrentOptions() { return gOptions; }
 
 int RunGame(const Options& options) {
   gOptions = options;
+#ifdef __EMSCRIPTEN__
+  // The page keeps the run while it is open; the browser calls its frames.
+  auto* page = new Run(gOptions);
+  std::string failure;
+  if (!page->Start(&failure)) {
+    Report(failure);
+    plat::web::ShowPageMessage("The game cannot start: " + failure);
+    return 1;
+  }
+  page->InBrowser();
+#endif
   Run run(options);
   std::string error;
   if (!run.Start(&error)) {

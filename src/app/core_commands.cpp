@@ -12,6 +12,9 @@
 #include "platform/parse_number.h"
 #include "platform/prefs.h"
 #include "platform/widget.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#endif
 
 namespace app {
 
@@ -195,10 +198,14 @@ CommandResult Dump(const Args& a) {
   if (a.size() != 2) return CommandResult::Fail("expects FILE.json");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
+  std::string json = DumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
-  out << DumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  out << json;
   out.close();
   if (!out) return CommandResult::Fail("cannot write " + a[1]);
+#ifdef __EMSCRIPTEN__
+  plat::web::PublishDump(a[1], json);  // the page's tests read it from window.sudoku.dumps
+#endif
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "app/dev_host_calls.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ void HostCallLog::Record(uint64_t frame, const std::string& method, const std::v
                          const plat::HostValue& result) {
   if (path_.empty()) return;
   pending_.push_back(Line(frame, method, args, result));
+#ifdef __EMSCRIPTEN__
+  std::printf("host-call %s\n", pending_.back().c_str());  // the browser console
+#endif
   Flush();
 }
 

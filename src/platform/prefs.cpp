@@ -70,8 +70,16 @@ std::string Timestamp() {
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page copies each changed file whole to IndexedDB after a commit: a WAL would add its -wal
+// and -shm files to every copy, a truncated rollback journal adds nothing.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=TRUNCATE;";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
+#endif
+
 bool PrefsStore::LoadAll(std::string* error) {
-  if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;") ||
+  if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=NORMAL;") ||
       !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);")) {
     if (error) *error = sqlite3_errmsg(db_);
     return false;

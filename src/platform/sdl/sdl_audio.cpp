@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 
@@ -20,6 +23,14 @@ SdlAudio::SdlAudio() = default;
 SdlAudio::~SdlAudio() { Close(); }
 
 bool SdlAudio::Open() {
+#ifdef __EMSCRIPTEN__
+  if (suspended_) {
+    suspended_ = false;
+    SDL_PauseAudio(0);
+    EM_ASM({ var a = Module.SDL2 && Module.SDL2.audioContext; if (a && a.state !== "running") a.resume(); });
+    return true;
+  }
+#endif
   if (open_) return true;
   if (unavailable_) return false;
   // The device converts from our format, so the clips stay valid across reopening. Without
@@ -35,6 +46,7 @@ bool SdlAudio::Open() {
   return true;
 }
 
+#ifndef __EMSCRIPTEN__
 void SdlAudio::Close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
@@ -45,6 +57,7 @@ void SdlAudio::Close() {
   Mix_CloseAudio();
   open_ = false;
 }
+#endif
 
 SdlAudio::Clip* SdlAudio::Loaded(const std::string& name) {
   auto it = clips_.find(name);
@@ -73,5 +86,18 @@ void SdlAudio::Tick(double now) {
   now_ = now;
   if (open_ && now - lastPlay_ > kCloseAfterSilence && Mix_Playing(-1) == 0) Close();
 }
+
+#ifdef __EMSCRIPTEN__
+// A page may start sound only from a touch; closing the device would throw away the audio
+// context the first touch unlocked. So the page keeps the device and suspends the context in
+// silence instead.
+void SdlAudio::Close() {
+  if (!open_ || suspended_) return;
+  Mix_HaltChannel(-1);
+  SDL_PauseAudio(1);
+  EM_ASM({ var a = Module.SDL2 && Module.SDL2.audioContext; if (a && a.state === "running") a.suspend(); });
+  suspended_ = true;
+}
+#endif
 
 }  // namespace plat::sdl

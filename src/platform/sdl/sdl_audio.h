@@ -35,6 +35,7 @@ class SdlAudio : public AudioPlayer {
   std::map<std::string, Clip> clips_;
   bool open_ = false;
   bool unavailable_ = false;
+  bool suspended_ = false;  // the page's device, kept through silence (see Close)
   double lastPlay_ = 0;
   double now_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/sdl/window_display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app_shell.h"
@@ -8,6 +9,9 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/offscreen_display.h"
 #include "platform/widget.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#endif
 
 namespace plat::sdl {
 
@@ -44,8 +48,15 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
     return nullptr;
   }
   std::unique_ptr<WindowDisplay> d(new WindowDisplay());
+#ifdef __EMSCRIPTEN__
+  // In the page the window is the canvas at device pixels (sharp on a phone) while the page's
+  // style keeps its CSS size; PumpEvents follows the viewport.
+  web::ViewportPixels(&width, &height);
+  d->window_ = SDL_CreateWindow("Sudoku", 0, 0, std::max(width, 1), std::max(height, 1), 0);
+#else
   d->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
   if (!d->window_) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -148,6 +159,15 @@ bool WindowDisplay::PumpEvents() {
   bool open = true;
   // One pump reads the X connection; then the queue is drained without reading it again.
   SDL_PumpEvents();
+#ifdef __EMSCRIPTEN__
+  int vw, vh, ww, wh;
+  web::ViewportPixels(&vw, &vh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (vw > 0 && vh > 0 && (vw != ww || vh != wh)) {
+    SDL_SetWindowSize(window_, vw, vh);
+    surfaceLost_ = true;
+  }
+#endif
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     float x, y;
     switch (e.type) {

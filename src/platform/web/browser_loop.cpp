@@ -1,0 +1,110 @@
+#include "platform/web/browser_loop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "platform/input.h"
+#include "platform/prefs.h"
+
+extern "C" void sudoku_keep_sdl_helpers();  // library_sudoku.js
+
+namespace plat::web {
+
+namespace {
+
+std::function<double()> gFrame;
+std::function<void(const std::string&)> gScriptStart;
+double gNextDue = 0;  // ms on the page's clock
+uint64_t gSyncedWrites = 0;
+bool gForce = false;
+
+// Input the page saw since the last frame (index.html sets the flag from its listeners).
+bool TakeWake() {
+  return EM_ASM_INT({
+    var w = Module.sudokuWake;
+    Module.sudokuWake = 0;
+    return w ? 1 : 0;
+  }) != 0;
+}
+
+void Tick() {
+  double now = emscripten_get_now();
+  // The animation callback comes a little early or late; a frame due within half a frame runs.
+  if (!TakeWake() && !gForce && now + 8 < gNextDue) return;
+  gForce = false;
+  double wait = gFrame();
+  if (wait < 0) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  gNextDue = now + wait * 1000.0;
+  EM_ASM({ if (Module.sudokuFrameDone) Module.sudokuFrameDone(); });
+  // A frame whose commit reached the store: the page copies the file to IndexedDB.
+  uint64_t writes = PrefsStore::Get().DiskWrites();
+  if (writes != gSyncedWrites) {
+    gSyncedWrites = writes;
+    EM_ASM({ if (Module.sudokuStoreChanged) Module.sudokuStoreChanged(); });
+  }
+}
+
+}  // namespace
+
+void RunFrames(std::function<double()> frame) {
+  sudoku_keep_sdl_helpers();
+  gFrame = std::move(frame);
+  gSyncedWrites = PrefsStore::Get().DiskWrites();
+  emscripten_set_main_loop(Tick, 0, 1);
+  __builtin_unreachable();
+}
+
+void ViewportPixels(int* width, int* height) {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size("#canvas", &w, &h);
+  double ratio = emscripten_get_device_pixel_ratio();
+  *width = static_cast<int>(std::lround(w * ratio));
+  *height = static_cast<int>(std::lround(h * ratio));
+}
+
+void ShowPageMessage(const std::string& text) {
+  EM_ASM({ if (Module.sudokuMessage) Module.sudokuMessage(UTF8ToString($0)); }, text.c_str());
+}
+
+void SetScriptHandler(std::function<void(const std::string& text)> start) { gScriptStart = std::move(start); }
+
+void FinishScript(bool ok, const std::string& message) {
+  EM_ASM({ if (Module.sudokuScriptDone) Module.sudokuScriptDone($0 ? "done" : "failed", UTF8ToString($1)); },
+         ok, message.c_str());
+}
+
+void PublishDump(const std::string& name, const std::string& json) {
+  EM_ASM({ if (Module.sudokuDump) Module.sudokuDump(UTF8ToString($0), UTF8ToString($1)); }, name.c_str(),
+         json.c_str());
+}
+
+}  // namespace plat::web
+
+// Calls of the page (index.html).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sudoku_run_script(const char* text) {
+  if (plat::web::gScriptStart) plat::web::gScriptStart(text);
+  plat::web::gForce = true;
+}
+
+// The browser's back gesture.
+EMSCRIPTEN_KEEPALIVE void sudoku_back() {
+  plat::Input::Get().KeyDown("back");
+  plat::web::gForce = true;
+}
+
+// The page is being hidden or left: run a frame now so a pause and the store's commit land
+// before the browser freezes the page.
+EMSCRIPTEN_KEEPALIVE void sudoku_frame_now() {
+  if (!plat::web::gFrame) return;
+  plat::web::gForce = true;
+  plat::web::Tick();
+}
+
+}  // extern "C"

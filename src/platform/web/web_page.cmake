@@ -1,0 +1,25 @@
+# The page: game.js + game.wasm + game.data (levels, texts, fonts) beside index.html.
+file(GLOB WEB_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
+target_sources(sudoku_sdl PRIVATE ${WEB_SRC})
+
+set(_page "${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web")
+# Fonts cut to the glyphs of the game's texts (scripts/web-fonts), where the game looks for them.
+set(SUDOKU_WEB_FONTS "" CACHE PATH "Folder of the subset fonts (scripts/web-fonts)")
+set_target_properties(sudoku PROPERTIES OUTPUT_NAME game SUFFIX ".js")
+target_link_options(sudoku PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  -lidbfs.js -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_FUNCTIONS=_main,_sudoku_run_script,_sudoku_back,_sudoku_frame_now,_sudoku_locate,_malloc,_free"
+  "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,ENV"
+  "SHELL:--js-library ${_page}/library_sudoku.js"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data@/res"
+  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/wqy-microhei.ttf@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
+file(GLOB_RECURSE _data CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/*)
+set_property(TARGET sudoku APPEND PROPERTY LINK_DEPENDS ${_data} ${_page}/library_sudoku.js
+  ${SUDOKU_WEB_FONTS}/DejaVuSans.ttf ${SUDOKU_WEB_FONTS}/wqy-microhei.ttf)
+configure_file(${_page}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+target_sources(sudoku_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/page_calls.cpp)
+# Emscripten's JavaScript tools find Debian's node modules (acorn, ...) only through NODE_PATH.
+set_property(TARGET sudoku PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
