@@ -314,7 +314,7 @@ void Run::InBrowser() {
   plat::web::SetScriptHandler([this](const std::string& text) {
     std::string why;
     runner_ = ScriptRunner();
-    scripted_ = runner_.LoadText(text, why);
+    scripted_ = runner_.LoadText(text, &why);
     if (!scripted_) plat::web::FinishScript(false, why);
   });
   plat::web::RunFrames([this]() -> double {
