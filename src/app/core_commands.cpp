@@ -1,6 +1,8 @@
 // The script commands that need only the platform core.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -132,6 +134,25 @@ CommandResult Focus(const Args& a) {
   return r;
 }
 
+// `expect PATH color RRGGBB` (or RRGGBBAA, hexadecimal): the widget's colour, each channel in
+// 0-255.
+CommandResult ExpectColor(plat::Widget* root, const std::string& path, const std::string& hex) {
+  bool withAlpha = hex.size() == 8;
+  if ((hex.size() != 6 && !withAlpha) || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return CommandResult::Fail("color expects RRGGBB or RRGGBBAA");
+  auto v = static_cast<unsigned>(std::stoul(hex, nullptr, 16));
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w) return CommandResult::Fail("no active widget at " + path);
+  auto byte = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+  plat::Color c = w->color();
+  unsigned is = byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+  if (withAlpha) is = is << 8 | byte(c.a);
+  if (is == v) return {};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, withAlpha ? "%08X" : "%06X", is);
+  return CommandResult::Fail(path + " is coloured " + buf + ", expected " + hex);
+}
+
 CommandResult Expect(const Args& a) {
   if (a.size() >= 2 && a[1] == "pref") {
     if (a.size() != 4) return CommandResult::Fail("expects pref KEY VALUE");
@@ -147,7 +168,8 @@ CommandResult Expect(const Args& a) {
   }
   if (a.size() != 4)
     return CommandResult::Fail(
-        "expects PATH text \"T\" | PATH active|interactable true|false | PATH value N | PATH icon \"NAME\" | pref KEY VALUE");
+        "expects PATH text \"T\" | PATH active|interactable|on true|false | PATH value N | PATH icon \"NAME\" |"
+        " PATH color RRGGBB | pref KEY VALUE");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
   const std::string& path = a[1];
@@ -191,6 +213,14 @@ CommandResult Expect(const Args& a) {
     if (icon != a[3]) return CommandResult::Fail(path + " shows icon \"" + icon + "\", expected \"" + a[3] + "\"");
     return {};
   }
+  if (a[2] == "on") {  // a toggle's state
+    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("on expects true or false");
+    plat::Widget* w = FindScriptPath(root, path);
+    if (!w || !w->toggle()) return CommandResult::Fail(path + " is no active toggle");
+    if (w->toggle()->isOn() != (a[3] == "true")) return CommandResult::Fail(path + " is " + (w->toggle()->isOn() ? "on" : "off"));
+    return {};
+  }
+  if (a[2] == "color") return ExpectColor(root, path, a[3]);
   return CommandResult::Fail("unknown check \"" + a[2] + "\"");
 }
 

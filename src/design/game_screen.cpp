@@ -100,10 +100,13 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildWinWindow(s);
   BuildExitWindow(s);
   BuildDailyWindow(s);
+  BuildSettingsWindow(s);
+  BuildStatisticsWindow(s);
   WireBoardToScreen(s);
   BuildDialogWindows(s);
   BuildRatingWindow(s);
   BuildGuideWindow(s);  // on top: it opens over everything on the very first start
+  ShowSettingsEntries(s);  // after every window it leads to is built
   WireBackKey(s);
   s.stack->gamePlayScreen = root;
 }

@@ -38,8 +38,8 @@ void BuildBar(GameScreen& s) {
   Widget* bar = s.root->CreateChild("Bar");
   bar->SetSize(plat::kDesignWidth, plat::kDesignHeight);
 
-  // Row of buttons. Home leads to the start screen and Daily to the calendar, Settings to the
-  // settings window, which shows Settings once it exists (see the mode display of MainMenu).
+  // Row of buttons: Home asks before leaving the game, Daily opens the calendar, Settings the
+  // settings page.
   Widget* home = kit.IconButton(bar, "HomeButton", icon::kHome, 72, [menu] { menu->BackToClassic(); });
   PlaceAt(home, 58, layout::kBarRowY);
   menu->home_back = home;  // shown in a Classic game, it asks before leaving
@@ -66,16 +66,13 @@ void BuildBar(GameScreen& s) {
   Widget* settings =
       kit.IconButton(bar, "SettingsButton", icon::kSettings, 72, [clicks] { clicks->HomeClickSetting(); });
   PlaceAt(settings, 662, layout::kBarRowY);
-  settings->SetActive(false);
 
   // Difficulty, mistakes and time of the game.
   menu->modeLable = InfoColumn(s, bar, "bar_difficulty", "ModeLabel", layout::kSideMargin + 4, TextAlign::Left);
   Widget* wrong = InfoColumn(s, bar, "bar_mistakes", "WrongLabel", 330, TextAlign::Center);
-  // The mistakes counter also opens the settings window, once it exists.
+  // The mistakes counter also opens the settings window.
   wrong->EditGraphic().raycastTarget = true;
-  wrong->AddButton().AddListener([clicks] {
-    if (sudoku::StackManager::Instance && sudoku::StackManager::Instance->SettingMenu) clicks->ErrorNumOnclick();
-  });
+  wrong->AddButton().AddListener([clicks] { clicks->ErrorNumOnclick(); });
   menu->wrongLable = wrong;
   s.board->wrongText = wrong;
   menu->timeLable = InfoColumn(s, bar, "bar_time", "TimeLabel", 606, TextAlign::Right);

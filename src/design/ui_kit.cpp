@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animator.h"
+#include "platform/localization.h"
 #include "platform/tweener.h"
 #include "ui/popup_animation.h"
 
@@ -124,6 +125,20 @@ Popup Kit::MakePopup(Widget* parent, std::string name, Vec2 cardSize) const {
                  }});
   p.window->AddComponent<sudoku::PopupAnimation>(sudoku::PopupAnimation::ANI_MODE::SCALE, p.card, backdrop,
                                                  nullptr);
+  return p;
+}
+
+Popup Kit::MakeQuestion(Widget* parent, std::string name, const std::string& titleTerm, const std::string& textTerm,
+                        const std::string& cancelTerm, const std::string& okTerm) {
+  constexpr float kCardWidth = 580;
+  constexpr Vec2 kButton{230, 92};
+  Popup p = MakePopup(parent, std::move(name), {kCardWidth, 360});
+  PlaceAt(Label(p.card, "Title", plat::Tr(titleTerm), 44, TextColor(), {kCardWidth - 40, 60}, true), kCardWidth / 2,
+          80);
+  PlaceAt(Label(p.card, "Text", plat::Tr(textTerm), 27, SubTextColor(), {kCardWidth - 50, 40}), kCardWidth / 2, 150);
+  PlaceAt(WideButton(p.card, "CancelButton", plat::Tr(cancelTerm), kButton, false, nullptr), kCardWidth / 2 - 130,
+          270);
+  PlaceAt(WideButton(p.card, "OkButton", plat::Tr(okTerm), kButton, true, nullptr), kCardWidth / 2 + 130, 270);
   return p;
 }
 

@@ -55,6 +55,10 @@ class Kit {
   // A window over a dimmed backdrop with a rounded card of `cardSize` in the middle; it fades
   // in and out and its card pops when shown.
   Popup MakePopup(plat::Widget* parent, std::string name, plat::Vec2 cardSize) const;
+  // A popup that asks a question: "Title", "Text" and the buttons "CancelButton" and "OkButton"
+  // (texts by their terms). The caller adds the buttons' listeners.
+  Popup MakeQuestion(plat::Widget* parent, std::string name, const std::string& titleTerm,
+                     const std::string& textTerm, const std::string& cancelTerm, const std::string& okTerm);
 
  private:
   plat::Widget* Track(std::vector<plat::Widget*> ThemeElements::*list, plat::Widget* w, plat::Color c);

@@ -51,7 +51,10 @@ void ShowPauseWindow(plat::Widget* window) {
 
 // ---------------- start-up ----------------
 
-void MainMenu::Awake() { intance = this; }
+void MainMenu::Awake() {
+  intance = this;
+  RegisterInvokable("Canvasalpha", [this] { Canvasalpha(); });
+}
 
 void MainMenu::OnDestroy() {
   if (focusListener_) plat::AppShell::Get().RemovePauseListener(focusListener_);
@@ -64,7 +67,6 @@ void MainMenu::Start() {
     GameManager::IsFirstOpen = false;
     if (Stack()) ExtentionMethods::Activate(Stack()->NewbieGuidePanel);
   }
-  if (links.StatisticsOf) tempStatis = links.StatisticsOf(statisPanel);
   (void)AdSdk::Instance->isVideoReady();
   GameManager::TempScence = 3;
   GameManager::IsClassic = true;
@@ -336,28 +338,6 @@ void MainMenu::OnClickBack() {
           GameManager::TempScence = 0;
         },
         GameManager::DailyBack);
-  }
-}
-
-// ---------------- settings switches ----------------
-
-void MainMenu::SetupToggles() {
-  const std::pair<plat::Widget*, const BoolProp*> switches[] = {
-      {soundToggle, &GameManager::IsSound},
-      {duplicateToggle, &GameManager::HighlightDuplicate},
-      {identicalNumToggle, &GameManager::HighlightIdenticalNumbers},
-      {mistakeLimit, &GameManager::MistakesLimit},
-      {autoToggle, &GameManager::AutoRemoveNotes},
-  };
-  for (const auto& [widget, prop] : switches) {
-    if (!widget || !widget->toggle()) continue;
-    plat::Toggle* toggle = widget->toggle();
-    const BoolProp* setting = prop;  // clang 14 cannot capture a structured binding
-    toggle->AddListener([setting](bool on) { *setting = on; });
-    // The mistakes label shows "/3" only while the limit is on.
-    if (widget == mistakeLimit)
-      toggle->AddListener([this](bool) { GameManager::IsClassic ? UpdateWrongUI() : UpdateDailyWrong(); });
-    toggle->SetIsOn(setting->Get());
   }
 }
 

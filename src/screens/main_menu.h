@@ -7,9 +7,8 @@
 //
 // The screen design creates the object and sets the widget fields below (null = absent and
 // skipped); it also installs the calls into screens that live elsewhere (calendar, start panel,
-// statistics) once they exist. The operations of the settings window (SettingBack,
-// OnClickStatis, OnClickNewbieQuide, openThemeManager, Canvasalpha) join this class together
-// with that window; until then only SetupToggles, which skips absent toggles, is here.
+// statistics) once they exist. The operations of the settings window are here too (SetupToggles,
+// SettingBack, the entries to statistics, guide and themes); an absent window is skipped.
 
 #include <functional>
 
@@ -18,6 +17,8 @@
 #include "platform/widget.h"
 
 namespace sudoku {
+
+class StatisticsData;
 
 class MainMenu : public plat::Component {
  public:
@@ -40,7 +41,7 @@ class MainMenu : public plat::Component {
   plat::Widget* autoToggle = nullptr;
   plat::Widget* mistakeLimit = nullptr;
   plat::Widget* statisPanel = nullptr;
-  plat::Component* tempStatis = nullptr;  // the statistics component of statisPanel
+  StatisticsData* tempStatis = nullptr;   // the statistics component of statisPanel
   plat::Widget* dailyIcon = nullptr;      // classic-only bar element
   plat::Widget* home_back = nullptr;      // classic-only bar element
   plat::Widget* dail_back = nullptr;      // daily-only bar element
@@ -60,8 +61,6 @@ class MainMenu : public plat::Component {
     std::function<void()> DailyJumpShow;  // slide the daily calendar in
     std::function<void()> DailyJumpHide;
     std::function<void()> InitGameShow;   // show the in-game start panel
-    // The statistics component of the statistics window (taken at start).
-    std::function<plat::Component*(plat::Widget* statisPanel)> StatisticsOf;
   };
   Links links;
 
@@ -116,8 +115,15 @@ class MainMenu : public plat::Component {
   void OnClickOk();
   void OnClickBack();
 
-  // ---- settings switches ----
+  // ---- settings window (main_menu_settings.cpp) ----
   void SetupToggles();
+  // The window's own back control: closes it and sets the navigation marker.
+  void SettingBack();
+  void OnClickStatis();
+  void OnClickNewbieQuide();
+  void openThemeManager();
+  // Fades the theme window in over 0.5 s (also callable by name).
+  void Canvasalpha();
 
   // ---- other ----
   void playSound(const plat::AudioClip* clip);

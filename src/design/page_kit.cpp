@@ -1,0 +1,53 @@
+#include "design/page_kit.h"
+
+#include "design/icons.h"
+#include "platform/animator.h"
+#include "platform/localization.h"
+#include "platform/tweener.h"
+#include "ui/popup_animation.h"
+
+namespace design {
+
+using plat::Widget;
+
+Popup MakePage(Kit& kit, Widget* parent, std::string name, const std::string& titleTerm,
+               std::function<void()> onBack) {
+  Popup p;
+  p.window = parent->CreateChild(std::move(name));
+  p.window->SetActive(false);
+  p.window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  p.window->AddCanvasGroup();
+  p.card = kit.MainBg(plat::MakeBox(p.window, "Page", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+
+  Widget* back = kit.IconButton(p.card, "BackButton", icon::kBack, 72, std::move(onBack));
+  PlaceAt(back, 58, page::kHeaderY);
+  PlaceAt(kit.Label(p.card, "Title", plat::Tr(titleTerm), 40, kit.TextColor(), {460, 60}, true),
+          plat::kDesignWidth / 2, page::kHeaderY);
+
+  // The page slides in from the right edge and back out; while it leaves, taps go below.
+  auto* anim = p.window->AddComponent<plat::TriggerAnimator>();
+  anim->AddClip({"Open", "Open", [](Widget* w) {
+                   Widget* pg = w->Find("Page");
+                   w->SetBlocksRaycasts(true);
+                   pg->SetLocalPosition(plat::kDesignWidth, pg->localPosition().y);
+                   plat::Tweener::Get().MoveLocal(pg, {0, pg->localPosition().y, 0}, page::kSlideSeconds);
+                 }});
+  anim->AddClip({"Close", "Close", [](Widget* w) {
+                   Widget* pg = w->Find("Page");
+                   w->SetBlocksRaycasts(false);
+                   plat::Tweener::Get().MoveLocal(pg, {plat::kDesignWidth, pg->localPosition().y, 0},
+                                                  page::kSlideSeconds);
+                 }});
+  p.window->AddComponent<sudoku::PopupAnimation>(sudoku::PopupAnimation::ANI_MODE::LEFT_2_RIGHT, p.card, nullptr,
+                                                 nullptr);
+  return p;
+}
+
+Widget* MakeCard(Kit& kit, Widget* page, std::string name, float top, float height) {
+  Widget* card = plat::MakeBox(page, std::move(name), {page::kCardWidth, height}, kit.CardColor(), 28);
+  card->EditGraphic().raycastTarget = false;
+  PlaceAt(card, plat::kDesignWidth / 2, top + height / 2);
+  return card;
+}
+
+}  // namespace design

@@ -1,0 +1,87 @@
+// The settings window's operations of MainMenu: the five switches bound to their settings, the
+// window's back control and the entries to statistics, the guide and the themes.
+
+#include "host/ad_sdk.h"
+#include "host/analytics_events.h"
+#include "platform/animator.h"
+#include "platform/tweener.h"
+#include "screens/main_menu.h"
+#include "screens/statistics_data.h"
+#include "state/game_manager.h"
+#include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
+
+namespace sudoku {
+
+namespace {
+plat::Widget* StackWindow(plat::Widget* StackManager::*field) {
+  return StackManager::Instance ? StackManager::Instance->*field : nullptr;
+}
+}  // namespace
+
+void MainMenu::SetupToggles() {
+  const std::pair<plat::Widget*, const BoolProp*> switches[] = {
+      {soundToggle, &GameManager::IsSound},
+      {duplicateToggle, &GameManager::HighlightDuplicate},
+      {identicalNumToggle, &GameManager::HighlightIdenticalNumbers},
+      {mistakeLimit, &GameManager::MistakesLimit},
+      {autoToggle, &GameManager::AutoRemoveNotes},
+  };
+  for (const auto& [widget, prop] : switches) {
+    if (!widget || !widget->toggle()) continue;
+    plat::Toggle* toggle = widget->toggle();
+    const BoolProp* setting = prop;  // clang 14 cannot capture a structured binding
+    toggle->AddListener([setting](bool on) { *setting = on; });
+    // The mistakes label shows "/3" only while the limit is on.
+    if (widget == mistakeLimit)
+      toggle->AddListener([this](bool) { GameManager::IsClassic ? UpdateWrongUI() : UpdateDailyWrong(); });
+    toggle->SetIsOn(setting->Get());
+  }
+}
+
+void MainMenu::SettingBack() {
+  ExtentionMethods::Deactivate(settingGameObj);
+  if (!GameManager::IsClassic)
+    GameManager::TempScence = 2;
+  else
+    GameManager::TempScence = GameManager::TempScence == 10 ? 3 : 4;
+}
+
+void MainMenu::OnClickStatis() {
+  GameManager::TempScence = GameManager::IsClassic ? 8 : 7;
+  AdSdk::Instance->showFullAds(
+      [this] {
+        if (tempStatis) tempStatis->UpdateUI();
+        ExtentionMethods::Activate(StackWindow(&StackManager::statisticsPanel));
+      },
+      GameManager::to_statis);
+  Analytics::Send(ev::SettingClickStatistics);
+}
+
+void MainMenu::OnClickNewbieQuide() {
+  AdSdk::Instance->showFullAds(
+      [] {
+        ExtentionMethods::Activate(StackWindow(&StackManager::NewbieGuidePanel));
+        Analytics::Send(ev::SettingClickGuide);
+      },
+      GameManager::to_newHint);
+}
+
+void MainMenu::openThemeManager() {
+  AdSdk::Instance->showFullAds(
+      [this] {
+        ExtentionMethods::Activate(StackWindow(&StackManager::ThemeManager));
+        if (auto* anim = ThemeManager ? ThemeManager->GetComponent<plat::TriggerAnimator>() : nullptr)
+          anim->SetTrigger("init");
+        plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
+        GameManager::TempScence = 20;
+        Analytics::Send(ev::ClassicClickTheme);
+      },
+      GameManager::home_theme);
+}
+
+void MainMenu::Canvasalpha() {
+  if (ThemeManager) plat::Tweener::Get().CanvasAlpha(ThemeManager, 1, 0.5f);
+}
+
+}  // namespace sudoku
