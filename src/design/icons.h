@@ -35,6 +35,5 @@ inline constexpr char kCrown[] = "crown";
 inline constexpr char kStarOutline[] = "star_outline";
 inline constexpr char kClose[] = "close";
 inline constexpr char kMail[] = "mail";
-inline constexpr char kNext[] = "next";
 
 }  // namespace design::icon
