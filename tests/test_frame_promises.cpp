@@ -1,0 +1,122 @@
+// Promises the toolkit's headers make: work scheduled during a frame never runs inside that
+// same frame (by every route), and a toggle group keeps one toggle on.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "frame_fixture.h"
+#include "platform/scheduler.h"
+#include "platform/widget.h"
+#include "ui/timer.h"
+
+namespace {
+
+class FramePromises : public FrameFixture {
+ public:
+  // Schedules one piece of work by each route, all due at once; each records the frame it ran in.
+  void ScheduleEveryRoute(plat::Component* owner) {
+    auto& sched = plat::Scheduler::Get();
+    uint64_t now = sched.Frame();
+    scheduledIn = now;
+    sched.Delay(owner, 0, [this] { Ran("delayed call"); });
+    sched.Delay(owner, 0, [this] { Ran("real-time call"); }, true);
+    sched.InvokeByName(owner, "Named", 0);
+    sched.StartRoutine(owner, WaitThenRun(this));
+    sched.StartRoutine(owner, NextFrameThenRun(this));
+    sudoku::Timer::Schedule(owner, 0, [this] { Ran("timer"); });
+  }
+  void Ran(const std::string& route) { ranIn[route] = plat::Scheduler::Get().Frame(); }
+
+ protected:
+  static plat::Routine WaitThenRun(FramePromises* t) {
+    co_await plat::WaitSeconds{0};
+    t->Ran("routine wait");
+  }
+  static plat::Routine NextFrameThenRun(FramePromises* t) {
+    co_await plat::NextFrame{};
+    t->Ran("routine next frame");
+  }
+  plat::Component* Owner() {
+    auto* c = root->CreateChild("Owner")->AddComponent<plat::Component>();
+    c->RegisterInvokable("Named", [this] { Ran("call by name"); });
+    return c;
+  }
+  void ExpectEachRanOnTheNextFrame() {
+    const char* routes[] = {"delayed call",  "real-time call",      "call by name",
+                            "routine wait", "routine next frame", "timer"};
+    for (const char* route : routes) {
+      ASSERT_TRUE(ranIn.count(route)) << route << " never ran";
+      EXPECT_EQ(ranIn[route], scheduledIn + 1) << route;
+    }
+  }
+  uint64_t scheduledIn = 0;
+  std::map<std::string, uint64_t> ranIn;
+};
+
+// A component that schedules the work from its Update.
+class SchedulesInUpdate : public plat::Component {
+ public:
+  std::function<void()> work;
+  void Update() override {
+    if (work) std::exchange(work, nullptr)();
+  }
+};
+
+TEST_F(FramePromises, WorkScheduledFromAnUpdateWaitsForTheNextFrame) {
+  auto* owner = Owner();
+  auto* updater = root->CreateChild("Updater")->AddComponent<SchedulesInUpdate>();
+  updater->work = [&] { ScheduleEveryRoute(owner); };
+  Frames(3);
+  ExpectEachRanOnTheNextFrame();
+}
+
+TEST_F(FramePromises, WorkScheduledFromDueWorkWaitsForTheNextFrame) {
+  auto* owner = Owner();
+  plat::Scheduler::Get().Delay(owner, 0, [&] { ScheduleEveryRoute(owner); });
+  Frames(3);
+  ExpectEachRanOnTheNextFrame();
+}
+
+TEST_F(FramePromises, WorkScheduledFromAResumedRoutineWaitsForTheNextFrame) {
+  auto* owner = Owner();
+  struct Starter {
+    static plat::Routine Run(FramePromises* t, plat::Component* owner) {
+      co_await plat::NextFrame{};
+      t->ScheduleEveryRoute(owner);
+    }
+  };
+  plat::Scheduler::Get().StartRoutine(owner, Starter::Run(this, owner));
+  Frames(4);
+  ExpectEachRanOnTheNextFrame();
+}
+
+TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {
+  plat::Widget root("Root");
+  plat::ToggleGroup group;
+  plat::Toggle* t[3];
+  int changes = 0;
+  for (int i = 0; i < 3; ++i) {
+    t[i] = &root.CreateChild("T" + std::to_string(i))->AddToggle();
+    t[i]->group = &group;
+    group.toggles.push_back(t[i]);
+    t[i]->AddListener([&](bool) { ++changes; });
+  }
+  t[0]->SetIsOn(true);
+  t[1]->SetIsOn(true);  // takes over: the first goes off
+  EXPECT_FALSE(t[0]->isOn());
+  EXPECT_TRUE(t[1]->isOn());
+  EXPECT_EQ(changes, 3);
+  t[1]->SetIsOn(false);  // the only one on stays on
+  EXPECT_TRUE(t[1]->isOn());
+  EXPECT_EQ(changes, 3);
+  group.allowSwitchOff = true;
+  t[1]->SetIsOn(false);
+  EXPECT_FALSE(t[1]->isOn());
+  EXPECT_FALSE(t[0]->isOn() || t[2]->isOn());
+}
+
+}  // namespace
