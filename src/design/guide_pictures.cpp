@@ -29,7 +29,8 @@ Widget* MiniGrid(Kit& kit, Widget* page, int n, float size, float x, float y,
   Widget* frame = plat::MakeBox(page, "Picture", {size, size}, t.defultNumColor, 10);
   frame->EditGraphic().raycastTarget = false;
   PlaceAt(frame, x, y);
-  const float outer = 4, box = 3, thin = 1.5f;
+  // Lines stay at least a pixel wide in the smallest window (half the design size).
+  const float outer = 5, box = 4, thin = n == 3 ? 3.0f : 2.0f;
   const int boxes = n / 3;
   float cell = (size - 2 * outer - (boxes - 1) * box - (n - boxes) * thin) / static_cast<float>(n);
   auto offset = [&](int k) { return outer + k * cell + (k / 3) * box + (k - k / 3) * thin; };
