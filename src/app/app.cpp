@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +12,12 @@
 #include "app/frame_pacer.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
+#include "design/save_notice.h"
 #include "design/screens.h"
 #include "host/out_log.h"
 #include "platform/app_shell.h"
 #include "platform/clock.h"
+#include "platform/data_folder_lock.h"
 #include "platform/display.h"
 #include "platform/error.h"
 #include "platform/frame_loop.h"
@@ -23,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/message_dialog.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
@@ -39,6 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kSaveRetrySeconds = 0.5;
 plat::Display* gDisplay = nullptr;
 plat::Widget* gOverlay = nullptr;
 Options gOptions;
@@ -109,6 +114,9 @@ class Run {
   int Headless();
   // Frames at the display's pace while something moves, otherwise waiting for events.
   int Windowed();
+  // The last changes, tried once more at the end of the run: 1 with a message naming the data
+  // folder when they could not be saved, else `status`.
+  int SaveLast(int status);
 #ifdef __EMSCRIPTEN__
   // The same frames from the browser's animation callback, for as long as the page is open;
   // window.sudoku.run(text) plays scripts on them.
@@ -129,6 +137,7 @@ class Run {
 
   const Options& options_;
   std::string dataDir_;
+  plat::DataFolderLock folderLock_;  // held until the run ends
   DevHost devHost_;
   ScriptRunner runner_;
   std::unique_ptr<plat::Display> display_;
@@ -143,6 +152,11 @@ class Run {
 bool Run::PrepareFiles(std::string* error) {
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (!PrepareDataDir(dataDir_, error)) return false;
+  // Two games on one folder would each overwrite the other's moves.
+  if (!folderLock_.Acquire(dataDir_, error)) {
+    if (!options_.headless && error) plat::ShowErrorDialog("Sudoku", *error);
+    return false;
+  }
 
   std::string resources = ResourceRoot();
   std::error_code resourcesError;
@@ -208,6 +222,7 @@ void Run::BuildTree() {
   // Error capture to outLog.txt and the on-screen list, before the first screen starts.
   sudoku::OutLog::persistentDataPath = dataDir_;
   tree.overlay->CreateChild("OutLog")->AddComponent<sudoku::OutLog>();
+  design::BuildSaveNotice(tree.overlay);
   LoadScreen(tree, design::kFirstScreen);
 }
 
@@ -295,8 +310,11 @@ double Run::WindowFrame() {
   bool animating = loop.Busy() || input.PointerHeld() || scripted_;
   double end = std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
   double start = std::chrono::duration<double>(now - epoch_).count();
-  return pacer_->WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
-                                plat::Scheduler::Get().RealSecondsUntilNextDue());
+  double wait = pacer_->WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
+                                       plat::Scheduler::Get().RealSecondsUntilNextDue());
+  // Changes the disk refused are tried again at the next frames, also on a still screen.
+  if (plat::PrefsStore::Get().saveProblem() != plat::SaveProblem::None) wait = std::min(wait, kSaveRetrySeconds);
+  return wait;
 }
 
 int Run::Windowed() {
@@ -305,6 +323,14 @@ int Run::Windowed() {
   pacer_ = std::make_unique<FramePacer>(display_->FrameInterval());
   while (BeforeFrame(status)) display_->WaitForEvents(WindowFrame());
   return status;
+}
+
+int Run::SaveLast(int status) {
+  if (!storeOpen_) return status;
+  auto& store = plat::PrefsStore::Get();
+  if (store.Commit()) return status;
+  Report("could not save the last changes to the data folder " + dataDir_ + ": " + store.saveError());
+  return 1;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -349,7 +375,7 @@ int RunGame(const Options& options) {
     Report(error);
     return 1;
   }
-  return options.headless ? run.Headless() : run.Windowed();
+  return run.SaveLast(options.headless ? run.Headless() : run.Windowed());
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/parse_number.h"
 #include "platform/prefs.h"
+#include "platform/sqlite_fault_vfs.h"
 #include "platform/widget.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
@@ -93,6 +94,14 @@ CommandResult Wait(const Args& a) {
   CommandResult r;
   r.extraFrames = std::lround(*s * 60.0);
   return r;
+}
+
+// disk full true|false: the store's file acts as on a full disk, or as normal again.
+CommandResult Disk(const Args& a) {
+  if (a.size() != 3 || a[1] != "full" || (a[2] != "true" && a[2] != "false"))
+    return CommandResult::Fail("expects full true|false");
+  plat::SimulateFullDisk(a[2] == "true");
+  return {};
 }
 
 CommandResult Tap(const Args& a) {
@@ -260,6 +269,7 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("focus", Focus);
   ScriptRunner::Register("expect", Expect);
   ScriptRunner::Register("dump", Dump);
+  ScriptRunner::Register("disk", Disk);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/sqlite_fault_vfs.h"
 
 namespace plat {
 
@@ -62,6 +63,10 @@ void PrefsStore::OpenInMemory() {
 }
 
 namespace {
+// How long a commit waits for an outside reader (a backup tool, sqlite3 in a terminal) to let go
+// of the file before it fails and is tried again at the next frame.
+constexpr int kBusyTimeoutMs = 250;
+
 std::string Timestamp() {
   DateTime t = Clock::Get().NowLocal();
   char buf[32];
@@ -78,44 +83,121 @@ constexpr const char* kJournalMode = "PRAGMA journal_mode=TRUNCATE;";
 constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
 #endif
 
-bool PrefsStore::LoadAll(std::string* error) {
-  if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=NORMAL;") ||
-      !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);")) {
-    if (error) *error = sqlite3_errmsg(db_);
-    return false;
-  }
+namespace {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);";
+
+// True when the table has exactly the columns the store writes: key TEXT PRIMARY KEY NOT NULL,
+// type TEXT NOT NULL, value NOT NULL.
+bool HasOurShape(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs;", -1, &st, nullptr) != SQLITE_OK) {
-    if (error) *error = sqlite3_errmsg(db_);
-    return false;
-  }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-    if (type == "int")
-      values_[key] = static_cast<int32_t>(sqlite3_column_int64(st, 2));
-    else if (type == "float")
-      values_[key] = sqlite3_column_type(st, 2) == SQLITE_TEXT  // "NaN", see Commit
-                         ? std::strtof(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr)
-                         : static_cast<float>(sqlite3_column_double(st, 2));
-    else if (type == "string") {
-      const unsigned char* t = sqlite3_column_text(st, 2);
-      values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "",
-                                 static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-    }
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs);", -1, &st, nullptr) != SQLITE_OK) return false;
+  struct Column {
+    const char* name;
+    const char* type;
+    int pk;
+  };
+  const Column want[] = {{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  int n = 0;
+  bool same = true;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    auto text = [&](int c) {
+      const unsigned char* t = sqlite3_column_text(st, c);
+      return std::string(t ? reinterpret_cast<const char*>(t) : "");
+    };
+    if (n >= 3 || text(1) != want[n].name || text(2) != want[n].type || sqlite3_column_int(st, 3) != 1 ||
+        sqlite3_column_int(st, 5) != want[n].pk)
+      same = false;
+    ++n;
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) {
+  return same && n == 3;
+}
+}  // namespace
+
+// Reads every row that makes sense; a NULL or a value of the wrong kind is a missing value.
+// Returns the number of rows skipped, or -1 when the table cannot be read at all.
+int PrefsStore::ReadRows() {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs;", -1, &st, nullptr) != SQLITE_OK) return -1;
+  int skipped = 0, rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    const unsigned char* typeText = sqlite3_column_text(st, 1);
+    int kind = sqlite3_column_type(st, 2);
+    std::string type = typeText ? reinterpret_cast<const char*>(typeText) : "";
+    std::optional<Value> v;
+    if (type == "int" && kind == SQLITE_INTEGER) {
+      v = static_cast<int32_t>(sqlite3_column_int64(st, 2));
+    } else if (type == "float" && (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)) {
+      v = static_cast<float>(sqlite3_column_double(st, 2));
+    } else if (type == "float" && kind == SQLITE_TEXT) {  // "NaN", see Commit
+      v = std::strtof(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr);
+    } else if (type == "string" && kind == SQLITE_TEXT) {
+      v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                      static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+    }
+    if (!key || !v) {
+      ++skipped;
+      continue;
+    }
+    values_[std::string(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(st, 0)))] =
+        std::move(*v);
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE ? skipped : -1;
+}
+
+// A table of another shape (written by hand or by a tool): keep a copy of the file beside it,
+// as for a corrupt file, and put what still reads into a fresh table of the right shape.
+bool PrefsStore::RebuildTable(std::string* error) {
+  std::string aside = path_ + ".corrupt-" + Timestamp();
+  sqlite3_stmt* copy = nullptr;
+  bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1;", -1, &copy, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(copy, 1, aside.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(copy) == SQLITE_DONE;
+  sqlite3_finalize(copy);
+  ok = ok && Exec("BEGIN IMMEDIATE;") && Exec("DROP TABLE prefs;") && Exec(kCreateTable);
+  if (!ok) {
+    if (error) *error = sqlite3_errmsg(db_);
+    Exec("ROLLBACK;");
+    return false;
+  }
+  LogError("preferences file " + path_ + " holds a table of another shape; copied it to " + aside +
+           " and kept the " + std::to_string(values_.size()) + " values that still read");
+  return true;
+}
+
+bool PrefsStore::LoadAll(std::string* error) {
+  if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(kCreateTable)) {
     if (error) *error = sqlite3_errmsg(db_);
     return false;
   }
+  int skipped = ReadRows();
+  bool rebuild = !HasOurShape(db_);
+  if (skipped < 0 && !rebuild) {
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (skipped > 0)
+    LogError("preferences file " + path_ + ": skipped " + std::to_string(skipped) + " unreadable rows");
+  if (rebuild && !RebuildTable(error)) return false;
   if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                               "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK) {
     if (error) *error = sqlite3_errmsg(db_);
+    if (rebuild) Exec("ROLLBACK;");
     return false;
+  }
+  if (rebuild) {
+    // Every value goes into the fresh table in the same transaction that made it.
+    for (const auto& [key, value] : values_) pending_[key] = value;
+    pendingRebuild_ = true;
+    if (!Commit()) {
+      if (error) *error = saveError_;
+      return false;
+    }
   }
   return true;
 }
@@ -125,8 +207,8 @@ bool PrefsStore::Open(const std::string& path, std::string* error) {
   path_ = path;
   for (int attempt = 0; attempt < 2; ++attempt) {
     std::string why;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        LoadAll(&why)) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName()) == SQLITE_OK &&
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK && LoadAll(&why)) {
       // SQLite quietly falls back to reading a file it may not write: every move would then
       // be lost. Say so now instead.
       if (sqlite3_db_readonly(db_, "main") != 1) {
@@ -214,8 +296,10 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Commit() {
-  if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return true;
-  bool ok = Exec("BEGIN IMMEDIATE;");
+  if (!db_ || (pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_)) return true;
+  // A table rebuild at opening has its transaction open already.
+  bool ok = pendingRebuild_ || Exec("BEGIN IMMEDIATE;");
+  pendingRebuild_ = false;
   if (ok && pendingDeleteAll_) ok = Exec("DELETE FROM prefs;");
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     const auto& [key, value] = *it;
@@ -245,14 +329,18 @@ bool PrefsStore::Commit() {
   }
   if (ok) ok = Exec("COMMIT;");
   if (!ok) {
+    int code = sqlite3_errcode(db_);
     std::string why = sqlite3_errmsg(db_);
     Exec("ROLLBACK;");
-    if (!commitFailedLogged_) LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
-    commitFailedLogged_ = true;
+    if (saveProblem_ == SaveProblem::None)
+      LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
+    saveProblem_ = code == SQLITE_FULL ? SaveProblem::DiskFull : SaveProblem::Other;
+    saveError_ = why;
     return false;
   }
-  if (commitFailedLogged_) Log("preferences saved again to " + path_);
-  commitFailedLogged_ = false;
+  if (saveProblem_ != SaveProblem::None) Log("preferences saved again to " + path_);
+  saveProblem_ = SaveProblem::None;
+  saveError_.clear();
   pending_.clear();
   pendingDeleteAll_ = false;
   ++diskWrites_;

@@ -16,6 +16,9 @@ struct sqlite3_stmt;
 
 namespace plat {
 
+// Why the last commit failed, if it did.
+enum class SaveProblem { None, DiskFull, Other };
+
 class PrefsStore {
  public:
   static PrefsStore& Get();
@@ -44,6 +47,9 @@ class PrefsStore {
   // Writes the pending changes in one transaction. Returns false (and keeps them pending) when
   // the disk refused them; they are tried again at the next commit.
   bool Commit();
+  // The failure of the last commit (None once one succeeds) and SQLite's words for it.
+  SaveProblem saveProblem() const { return saveProblem_; }
+  const std::string& saveError() const { return saveError_; }
   size_t PendingWrites() const { return pending_.size(); }
   uint64_t DiskWrites() const { return diskWrites_; }
 
@@ -54,6 +60,8 @@ class PrefsStore {
   using Value = std::variant<int32_t, float, std::string>;
   void Put(const std::string& key, Value v);
   bool LoadAll(std::string* error);
+  int ReadRows();
+  bool RebuildTable(std::string* error);
   bool Exec(const char* sql);
   void CloseHandles() noexcept;  // the database and its statements
   void ClearState() noexcept;    // values and pending writes
@@ -61,11 +69,13 @@ class PrefsStore {
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
   bool pendingDeleteAll_ = false;
+  bool pendingRebuild_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   bool open_ = false;
-  bool commitFailedLogged_ = false;
+  SaveProblem saveProblem_ = SaveProblem::None;
+  std::string saveError_;
   std::string path_;
   uint64_t diskWrites_ = 0;
 };

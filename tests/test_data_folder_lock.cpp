@@ -1,0 +1,38 @@
+// One game per data folder: the second taker of a folder's lock is refused until the first
+// lets go; other folders are not affected.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/data_folder_lock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolderLock, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
+  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-" + std::to_string(::getpid()));
+  fs::path other = dir / "other";
+  fs::create_directories(other);
+  std::string error;
+  plat::DataFolderLock first, second, elsewhere;
+  ASSERT_TRUE(first.Acquire(dir.string(), &error)) << error;
+  EXPECT_FALSE(second.Acquire(dir.string(), &error));
+  EXPECT_NE(error.find("already running"), std::string::npos) << error;
+  EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
+  EXPECT_TRUE(elsewhere.Acquire(other.string(), &error)) << error;
+  first.Release();
+  EXPECT_TRUE(second.Acquire(dir.string(), &error)) << error;
+
+  plat::DataFolderLock missing;
+  EXPECT_FALSE(missing.Acquire((dir / "no" / "such").string(), &error));
+  EXPECT_NE(error.find("lock"), std::string::npos) << error;
+  second.Release();
+  elsewhere.Release();
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The store on an unlucky disk: full, briefly busy, or holding rows and tables it did not
+// write. Nothing the player did may be lost, and the game always starts.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/sqlite_fault_vfs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          (std::string("sudoku-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "prefs.sqlite3").string();
+    plat::SetErrorsToStderr(false);
+  }
+  void TearDown() override {
+    plat::SimulateFullDisk(false);
+    plat::OnBusyWait(nullptr);
+    store.Close();
+    plat::SetErrorsToStderr(true);
+    fs::remove_all(dir);
+  }
+  // Runs SQL on the file through a connection of its own, as an outside tool would.
+  void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+  }
+  int CopiesAside() {
+    int n = 0;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find(".corrupt-") != std::string::npos && e.path().extension() != ".sqlite3-wal")
+        ++n;
+    return n;
+  }
+  void Reopen() {
+    store.Close();
+    std::string error;
+    ASSERT_TRUE(store.Open(path, &error)) << error;
+  }
+  fs::path dir;
+  std::string path;
+  plat::PrefsStore store;
+};
+
+TEST_F(PrefsFaults, MovesMadeWhileTheDiskIsFullAreKeptAndSavedWhenSpaceComesBack) {
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  store.SetInt("EasyWrongNumber", 1);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(store.saveProblem(), plat::SaveProblem::None);
+
+  plat::SimulateFullDisk(true);
+  for (int move = 0; move < 20; ++move) {
+    store.SetString("savedEasyGame", "board after move " + std::to_string(move));
+    store.SetInt("move" + std::to_string(move), move);
+    EXPECT_FALSE(store.Commit());
+  }
+  store.DeleteKey("EasyWrongNumber");
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(store.saveProblem(), plat::SaveProblem::DiskFull);
+  EXPECT_EQ(store.GetString("savedEasyGame", ""), "board after move 19");  // play goes on
+
+  plat::SimulateFullDisk(false);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(store.saveProblem(), plat::SaveProblem::None);
+  Reopen();
+  EXPECT_EQ(store.GetString("savedEasyGame", ""), "board after move 19");
+  for (int move = 0; move < 20; ++move) EXPECT_EQ(store.GetInt("move" + std::to_string(move), -1), move);
+  EXPECT_FALSE(store.HasKey("EasyWrongNumber"));
+}
+
+TEST_F(PrefsFaults, AShortOutsideLockDoesNotFailACommit) {
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  // The outside tool finishes while the store waits for it.
+  int waits = 0;
+  plat::OnBusyWait([&] {
+    if (++waits == 1) sqlite3_exec(outside, "COMMIT;", nullptr, nullptr, nullptr);
+  });
+  store.SetInt("EasyWin", 2);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_GE(waits, 1);
+  sqlite3_close(outside);
+  Reopen();
+  EXPECT_EQ(store.GetInt("EasyWin", 0), 2);
+}
+
+TEST_F(PrefsFaults, ATableOfAnotherShapeIsCopiedAsideAndItsReadableRowsKept) {
+  Sql("CREATE TABLE prefs(key, type, value);"
+      "INSERT INTO prefs VALUES('Hints', 'int', 3), (NULL, 'int', 1), ('NoType', NULL, 2),"
+      " ('NoValue', 'int', NULL), ('EasyTime', 'float', 12.5), ('Hints', 'int', 4),"
+      " ('SelectMonth', 'string', 'Jan'), ('Odd', 'colour', 'red'), ('Word', 'int', 'seven');");
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  EXPECT_EQ(store.GetInt("Hints", 0), 4);  // the later of two rows of one key
+  EXPECT_EQ(store.GetFloat("EasyTime", 0), 12.5f);
+  EXPECT_EQ(store.GetString("SelectMonth", ""), "Jan");
+  for (const char* skipped : {"NoType", "NoValue", "Odd", "Word"}) EXPECT_FALSE(store.HasKey(skipped)) << skipped;
+  EXPECT_EQ(CopiesAside(), 1);
+
+  store.SetInt("EasyWin", 5);
+  ASSERT_TRUE(store.Commit());
+  Reopen();  // the fresh table is of the right shape: no second copy
+  EXPECT_EQ(store.GetInt("EasyWin", 0), 5);
+  EXPECT_EQ(store.GetInt("Hints", 0), 4);
+  EXPECT_EQ(CopiesAside(), 1);
+}
+
+TEST_F(PrefsFaults, RowsOfUnknownTypesOrWrongValuesAreSkipped) {
+  Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+      "INSERT INTO prefs VALUES('Hints', 'int', 3), ('Odd', 'colour', 'red'), ('Word', 'int', 'seven');");
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  EXPECT_EQ(store.GetInt("Hints", 0), 3);
+  EXPECT_FALSE(store.HasKey("Odd"));
+  EXPECT_FALSE(store.HasKey("Word"));
+  EXPECT_EQ(CopiesAside(), 0);  // a sound table is not copied for a few odd rows
+}
+
+}  // namespace
