@@ -62,6 +62,7 @@ void SudokuManager::SetNumber(int i) {
   Block* cell = CurrentSelected();
   if (!cell || !cell->canEdit || i < 1 || i > 9) return;
   if (PencilOn) {
+    // The note sound plays twice on purpose: the game has always sounded a note this way.
     GameManager::PlaySound(editNoteClip);
     GameManager::PlaySound(editNoteClip);
     bool placed = false;

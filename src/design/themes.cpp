@@ -6,37 +6,101 @@ namespace {
 constexpr plat::Color Hex(unsigned rgb, float a = 1) {
   return plat::Color{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
 }
-// Fields in declaration order: dark, light, given digit, entered digit, wrong digit, notes,
-// cell, selected cell, highlight, same digit in a unit, pad area, screen, buttons, pencil on.
-sudoku::Theme Make(unsigned dark, unsigned light, unsigned given, unsigned entered, unsigned wrong, unsigned notes,
-                   unsigned cell, unsigned selected, unsigned highlight, unsigned sameInUnit, unsigned pad,
-                   unsigned screen, unsigned buttons, unsigned pencilOn) {
-  return {Hex(dark),     Hex(light), Hex(given),     Hex(entered), Hex(wrong),   Hex(notes),   Hex(cell),
-          Hex(selected), Hex(highlight), Hex(sameInUnit), Hex(pad), Hex(screen), Hex(buttons), Hex(pencilOn)};
-}
 }  // namespace
 
 const std::array<sudoku::Theme, 6>& Themes() {
-  static const std::array<sudoku::Theme, 6> themes = {
+  static const std::array<sudoku::Theme, 6> themes = {{
       // Classic blue
-      Make(0x2B63D4, 0xC9DAF8, 0x1E2633, 0x244FAC, 0xA1222D, 0x4D5566, 0xFFFFFF, 0xB7CDF5, 0xE6EDFA, 0xF6C9CC,
-           0xF4F6FA, 0xF4F6FA, 0xE9EEF7, 0xBFD3F7),
+      {.darkColor = Hex(0x2B63D4),
+       .lightColor = Hex(0xC9DAF8),
+       .defultNumColor = Hex(0x1E2633),
+       .rightNumColor = Hex(0x244FAC),
+       .wroungNumColor = Hex(0xA1222D),
+       .hintNumColor = Hex(0x4D5566),
+       .boxNormalColor = Hex(0xFFFFFF),
+       .boxSelectedColor = Hex(0xB7CDF5),
+       .boxHighlight = Hex(0xE6EDFA),
+       .boxWithWorngNum = Hex(0xF6C9CC),
+       .BottomNumBgColor = Hex(0xF4F6FA),
+       .MainBgColor = Hex(0xF4F6FA),
+       .ButtonAllBgColor = Hex(0xE9EEF7),
+       .pencilActiveBgColor = Hex(0xBFD3F7)},
       // Mint
-      Make(0x24765C, 0xC4EBDD, 0x1C2B26, 0x19624A, 0xAC2133, 0x49574F, 0xFFFFFF, 0xB1E3D1, 0xE3F4EE, 0xF5C8CD,
-           0xF1F8F5, 0xF1F8F5, 0xE2F1EB, 0xB1E3D1),
+      {.darkColor = Hex(0x24765C),
+       .lightColor = Hex(0xC4EBDD),
+       .defultNumColor = Hex(0x1C2B26),
+       .rightNumColor = Hex(0x19624A),
+       .wroungNumColor = Hex(0xAC2133),
+       .hintNumColor = Hex(0x49574F),
+       .boxNormalColor = Hex(0xFFFFFF),
+       .boxSelectedColor = Hex(0xB1E3D1),
+       .boxHighlight = Hex(0xE3F4EE),
+       .boxWithWorngNum = Hex(0xF5C8CD),
+       .BottomNumBgColor = Hex(0xF1F8F5),
+       .MainBgColor = Hex(0xF1F8F5),
+       .ButtonAllBgColor = Hex(0xE2F1EB),
+       .pencilActiveBgColor = Hex(0xB1E3D1)},
       // Sand
-      Make(0x945921, 0xF3DDBF, 0x2D2418, 0x814B0F, 0xA82424, 0x5A4E3E, 0xFFFDF9, 0xEFD1A8, 0xF8EDDD, 0xF5C7C3,
-           0xFAF5EC, 0xFAF5EC, 0xF2E7D6, 0xEFD1A8),
+      {.darkColor = Hex(0x945921),
+       .lightColor = Hex(0xF3DDBF),
+       .defultNumColor = Hex(0x2D2418),
+       .rightNumColor = Hex(0x814B0F),
+       .wroungNumColor = Hex(0xA82424),
+       .hintNumColor = Hex(0x5A4E3E),
+       .boxNormalColor = Hex(0xFFFDF9),
+       .boxSelectedColor = Hex(0xEFD1A8),
+       .boxHighlight = Hex(0xF8EDDD),
+       .boxWithWorngNum = Hex(0xF5C7C3),
+       .BottomNumBgColor = Hex(0xFAF5EC),
+       .MainBgColor = Hex(0xFAF5EC),
+       .ButtonAllBgColor = Hex(0xF2E7D6),
+       .pencilActiveBgColor = Hex(0xEFD1A8)},
       // Lavender
-      Make(0x714BC4, 0xDCCEF5, 0x221C33, 0x5B3BAE, 0x9B1D34, 0x4F4866, 0xFFFFFF, 0xD0BFF2, 0xEEE8FA, 0xF5C8D0,
-           0xF6F3FC, 0xF6F3FC, 0xEAE3F8, 0xD0BFF2),
+      {.darkColor = Hex(0x714BC4),
+       .lightColor = Hex(0xDCCEF5),
+       .defultNumColor = Hex(0x221C33),
+       .rightNumColor = Hex(0x5B3BAE),
+       .wroungNumColor = Hex(0x9B1D34),
+       .hintNumColor = Hex(0x4F4866),
+       .boxNormalColor = Hex(0xFFFFFF),
+       .boxSelectedColor = Hex(0xD0BFF2),
+       .boxHighlight = Hex(0xEEE8FA),
+       .boxWithWorngNum = Hex(0xF5C8D0),
+       .BottomNumBgColor = Hex(0xF6F3FC),
+       .MainBgColor = Hex(0xF6F3FC),
+       .ButtonAllBgColor = Hex(0xEAE3F8),
+       .pencilActiveBgColor = Hex(0xD0BFF2)},
       // Rose
-      Make(0xB83659, 0xF5CFDA, 0x2E1A21, 0x902A43, 0x9E1B1B, 0x5E4850, 0xFFFFFF, 0xF2C0CE, 0xFAE8ED, 0xF2B8B8,
-           0xFCF3F5, 0xFCF3F5, 0xF7E3E9, 0xF2C0CE),
+      {.darkColor = Hex(0xB83659),
+       .lightColor = Hex(0xF5CFDA),
+       .defultNumColor = Hex(0x2E1A21),
+       .rightNumColor = Hex(0x902A43),
+       .wroungNumColor = Hex(0x9E1B1B),
+       .hintNumColor = Hex(0x5E4850),
+       .boxNormalColor = Hex(0xFFFFFF),
+       .boxSelectedColor = Hex(0xF2C0CE),
+       .boxHighlight = Hex(0xFAE8ED),
+       .boxWithWorngNum = Hex(0xF2B8B8),
+       .BottomNumBgColor = Hex(0xFCF3F5),
+       .MainBgColor = Hex(0xFCF3F5),
+       .ButtonAllBgColor = Hex(0xF7E3E9),
+       .pencilActiveBgColor = Hex(0xF2C0CE)},
       // Night
-      Make(0x7099F0, 0x2F4770, 0xE8ECF4, 0x94B7FF, 0xFF9DA3, 0xB3BDD0, 0x1E2430, 0x33466B, 0x2A3344, 0x4E2833,
-           0x161B24, 0x161B24, 0x2A3142, 0x3A4D74),
-  };
+      {.darkColor = Hex(0x7099F0),
+       .lightColor = Hex(0x2F4770),
+       .defultNumColor = Hex(0xE8ECF4),
+       .rightNumColor = Hex(0x94B7FF),
+       .wroungNumColor = Hex(0xFF9DA3),
+       .hintNumColor = Hex(0xB3BDD0),
+       .boxNormalColor = Hex(0x1E2430),
+       .boxSelectedColor = Hex(0x33466B),
+       .boxHighlight = Hex(0x2A3344),
+       .boxWithWorngNum = Hex(0x4E2833),
+       .BottomNumBgColor = Hex(0x161B24),
+       .MainBgColor = Hex(0x161B24),
+       .ButtonAllBgColor = Hex(0x2A3142),
+       .pencilActiveBgColor = Hex(0x3A4D74)},
+  }};
   return themes;
 }
 
