@@ -223,3 +223,24 @@ TEST_F(RenderScreen, PauseWindowKeepsRestartOffTheBoard) {
   EXPECT_EQ(onBoard, 0) << "Restart lies over the board";
   EXPECT_GT(below, 1000) << "Restart is shown below the board";
 }
+
+TEST_F(RenderScreen, NewGameLabelAndIconSitInTheMiddleOfTheirPill) {
+  ASSERT_EQ(Play("wait 1\nshot " + Path("bar.png") + "\n"), 0);
+  Shot s = Shot::Load(Path("bar.png"));
+  ASSERT_EQ(s.w, 540);
+  const float k = 540 / plat::kDesignWidth;
+  const int row = static_cast<int>(design::layout::kBarRowY * k);
+  // The pill: the only thing in the theme's strong colour on the bar's row.
+  int x0 = s.w, x1 = -1;
+  for (int x = 0; x < s.w; ++x)
+    if (Near(s.At(x, row), T().darkColor, 2)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+  // Its light ink (icon and label) in the band of rows around the label.
+  int ink0 = s.w, ink1 = -1;
+  const int ends = static_cast<int>(24 * k);  // the pill's round ends fade into the bar
+  for (int y = row - 12; y <= row + 12; ++y)
+    for (int x = x0 + ends; x <= x1 - ends; ++x)
+      if (Near(s.At(x, y), T().boxNormalColor, 60)) ink0 = std::min(ink0, x), ink1 = std::max(ink1, x);
+  ASSERT_GT(ink1, ink0) << "no label found";
+  EXPECT_GT(x1 - x0, 100) << "the pill was found";
+  EXPECT_NEAR((ink0 + ink1) / 2.0, (x0 + x1) / 2.0, 3 * k) << "pill " << x0 << ".." << x1;
+}

@@ -2,6 +2,8 @@
 // title and picture (classic or daily), the difficulty, the time, the best time, the daily
 // award row with its cup, and the new-game button.
 
+#include <optional>
+
 #include "board/sudoku_manager.h"
 #include "design/cup_tint.h"
 #include "design/game_screen.h"
@@ -21,6 +23,36 @@ using plat::Widget;
 namespace {
 
 constexpr float kCardWidth = 600;
+// The card ends below its button; the daily award row adds its height above the button.
+constexpr float kButtonHeight = 96;
+constexpr float kClassicButtonY = 546;   // below the best-time row
+constexpr float kDailyButtonY = 626;     // below the award row
+constexpr float kBelowButton = 48;
+
+// Classic and daily wins share the card: it is as tall as what it shows, with no empty band
+// above the button where the daily award row would be. The card hangs from its top edge, so
+// only its bottom and the button move.
+class WinCardFit : public plat::Component {
+ public:
+  WinCardFit(Widget* daily, Widget* button) : daily_(daily), button_(button) {}
+  void Awake() override { Fit(); }
+  void Update() override { Fit(); }
+
+ private:
+  void Fit() {
+    bool daily = daily_->activeSelf();
+    if (daily == fittedDaily_) return;
+    fittedDaily_ = daily;
+    float buttonY = daily ? kDailyButtonY : kClassicButtonY;
+    float height = buttonY + kButtonHeight / 2 + kBelowButton;
+    widget()->SetSize(kCardWidth, height);
+    widget()->SetLocalPosition(0, height / 2);
+    PlaceAt(button_, kCardWidth / 2, buttonY);
+  }
+  Widget* daily_;
+  Widget* button_;
+  std::optional<bool> fittedDaily_;
+};
 
 // A row of the dialog: caption on the left, value on the right.
 Widget* Row(Kit& kit, Widget* parent, const std::string& term, const std::string& name, float y) {
@@ -72,6 +104,8 @@ void BuildWinWindow(GameScreen& s) {
   dialog->SetBlocksRaycasts(false);
   plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f});
   Widget* card = plat::MakeBox(dialog, "Card", {kCardWidth, 720}, kit.CardColor(), 40);
+  card->SetPivot({0.5f, 1});
+  card->SetLocalPosition(0, 360);
   auto* anim = dialog->AddComponent<plat::TriggerAnimator>();
   anim->AddClip({"GameOver", "GameOver", [card](Widget*) {
                    card->SetLocalScale(0.85f);
@@ -85,6 +119,7 @@ void BuildWinWindow(GameScreen& s) {
   PlaceAt(board->title_putong, kCardWidth / 2, 244);
   Widget* daily = card->CreateChild("DailyAward");
   daily->SetSize(kCardWidth, 720);
+  PlaceAt(daily, kCardWidth / 2, 360);
   board->one_award = daily;
   BigIcon(daily, "DailyPicture", icon::kStar, kGold, 120);
   board->title_award = kit.Label(card, "DailyTitle", plat::Tr("win_daily_title"), 46, kit.TextColor(), {540, 64}, true);
@@ -113,12 +148,13 @@ void BuildWinWindow(GameScreen& s) {
   PlaceAt(board->award_num, kCardWidth - 60 - 50, 516);
 
   sudoku::DialogTriggers* triggers = s.triggers;
-  Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, 96}, true, [clicks, triggers] {
+  Widget* button = kit.WideButton(card, "WinButton", plat::Tr("New Game"), {480, kButtonHeight}, true, [clicks, triggers] {
     clicks->ClassicWinClick();
     clicks->WinGameNewGame();
     triggers->LeaveWinDialog();  // the next board, with an offer when one is due
   });
-  PlaceAt(AsMainButton(button), kCardWidth / 2, 626);
+  AsMainButton(button);
+  card->AddComponent<WinCardFit>(daily, button);
   board->bt_text = button->Find("Label");
 
   s.stack->NewGameCompleted = window;

@@ -4,6 +4,7 @@
 
 #include "platform/animator.h"
 #include "platform/localization.h"
+#include "platform/text_metrics.h"
 #include "platform/tweener.h"
 #include "ui/popup_animation.h"
 
@@ -13,19 +14,6 @@ using plat::Color;
 using plat::Vec2;
 using plat::Widget;
 
-namespace {
-// Rough width of a one-line text: Latin glyphs about 0.62 em, CJK glyphs one em.
-float ApproxTextWidth(const std::string& text, float fontSize) {
-  float em = 0;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    em += len >= 3 ? 1.0f : 0.62f;
-    i += len;
-  }
-  return em * fontSize;
-}
-}  // namespace
 
 void PlaceAt(Widget* w, float x, float y) {
   Widget* p = w->parent();
@@ -90,7 +78,7 @@ Widget* Kit::WideButton(Widget* parent, std::string name, const std::string& tex
   if (!primary) Dark(label);
   if (icon) {
     // Icon and text side by side, centred together.
-    float textWidth = std::min(label->size().x, ApproxTextWidth(text, label->graphic().fontSize));
+    float textWidth = std::min(label->size().x, plat::TextWidth(text, label->graphic().fontSize, true));
     float total = iconSize + 14 + textWidth;
     Widget* i = plat::MakeIcon(b, "Icon", icon, {iconSize, iconSize}, ink);
     if (!primary) Dark(i);
@@ -132,13 +120,14 @@ Popup Kit::MakeQuestion(Widget* parent, std::string name, const std::string& tit
                         const std::string& cancelTerm, const std::string& okTerm) {
   constexpr float kCardWidth = 580;
   constexpr Vec2 kButton{230, 92};
-  Popup p = MakePopup(parent, std::move(name), {kCardWidth, 360});
+  Popup p = MakePopup(parent, std::move(name), {kCardWidth, 390});
   PlaceAt(Label(p.card, "Title", plat::Tr(titleTerm), 44, TextColor(), {kCardWidth - 40, 60}, true), kCardWidth / 2,
           80);
-  PlaceAt(Label(p.card, "Text", plat::Tr(textTerm), 27, SubTextColor(), {kCardWidth - 50, 40}), kCardWidth / 2, 150);
+  // Room for two lines: the text wraps in balanced lines where it is wider than the card.
+  PlaceAt(Label(p.card, "Text", plat::Tr(textTerm), 27, SubTextColor(), {kCardWidth - 50, 76}), kCardWidth / 2, 162);
   PlaceAt(WideButton(p.card, "CancelButton", plat::Tr(cancelTerm), kButton, false, nullptr), kCardWidth / 2 - 130,
-          270);
-  PlaceAt(WideButton(p.card, "OkButton", plat::Tr(okTerm), kButton, true, nullptr), kCardWidth / 2 + 130, 270);
+          300);
+  PlaceAt(WideButton(p.card, "OkButton", plat::Tr(okTerm), kButton, true, nullptr), kCardWidth / 2 + 130, 300);
   return p;
 }
 

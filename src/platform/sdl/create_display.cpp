@@ -1,11 +1,28 @@
 // The backend's entry point: a window on a desktop, an off-screen image when headless.
 #include "platform/display.h"
 #include "platform/sdl/offscreen_display.h"
+#include "platform/sdl/text_raster.h"
 #include "platform/sdl/window_display.h"
+#include "platform/text_metrics.h"
 
 namespace plat {
 
+namespace {
+// Text widths as the renderer lays the text out, measured large for sub-unit precision.
+class RasterMetrics : public TextMetrics {
+ public:
+  float Width(const std::string& text, float fontSize, bool bold) override {
+    constexpr float kScale = 4;
+    int w = 0, h = 0;
+    sdl::TextRaster::Get().Measure(text, fontSize * kScale, bold, 0, &w, &h);
+    return w / kScale;
+  }
+};
+}  // namespace
+
 std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::string* error) {
+  static RasterMetrics metrics;
+  SetTextMetrics(&metrics);
   int w = options.windowWidth > 0 ? options.windowWidth : 540;
   int h = options.windowHeight > 0 ? options.windowHeight : 960;
   if (options.headless) return std::make_unique<sdl::OffscreenDisplay>(w, h);

@@ -271,7 +271,20 @@ MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAl
   int px = std::max(1, static_cast<int>(std::lround(pxf)));
   bool used[2] = {false, false};
   // Wrap a little past the box: a label sized to its text must not break.
-  auto lines = impl_->Layout(text, px, bold, w > 0 ? w + px / 4 : 0, used);
+  int wrap = w > 0 ? w + px / 4 : 0;
+  auto lines = impl_->Layout(text, px, bold, wrap, used);
+  if (align == TextAlign::Center && lines.size() > 1) {
+    // Centred text that wraps gets lines of even length, not a last word alone: the narrowest
+    // wrap that still needs no more lines.
+    int lo = 1, hi = wrap;
+    while (lo < hi) {
+      int mid = (lo + hi) / 2;
+      bool ignored[2] = {false, false};
+      if (impl_->Layout(text, px, bold, mid, ignored).size() > lines.size()) lo = mid + 1;
+      else hi = mid;
+    }
+    if (hi < wrap) lines = impl_->Layout(text, px, bold, hi, used);
+  }
   int ascent, skip;
   impl_->Metrics(px, bold, used, &ascent, &skip);
   int blockH = static_cast<int>(lines.size()) * skip;
