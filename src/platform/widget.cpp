@@ -162,24 +162,27 @@ void Widget::SetParent(Widget* newParent) {
   StructureChanged();
 }
 
-Widget* Widget::Find(std::string_view path) const {
-  const Widget* cur = this;
-  size_t start = 0;
-  while (start <= path.size()) {
+namespace {
+// Follows a path of names separated by '/': `step` goes from the node reached so far by one
+// part (null: no such node).
+template <class Step>
+Widget* FollowPath(const Widget* from, std::string_view path, Step step) {
+  const Widget* cur = from;
+  for (size_t start = 0;;) {
     size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    const Widget* next = nullptr;
-    for (auto& c : cur->children_)
-      if (!c->destroyed_ && c->name_ == part) {
-        next = c.get();
-        break;
-      }
-    if (!next) return nullptr;
-    cur = next;
-    if (slash == std::string_view::npos) break;
+    cur = step(cur, path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (!cur || slash == std::string_view::npos) return const_cast<Widget*>(cur);
     start = slash + 1;
   }
-  return const_cast<Widget*>(cur);
+}
+}  // namespace
+
+Widget* Widget::Find(std::string_view path) const {
+  return FollowPath(this, path, [](const Widget* cur, std::string_view part) -> const Widget* {
+    for (auto& c : cur->children_)
+      if (!c->destroyed_ && c->name_ == part) return c.get();
+    return nullptr;
+  });
 }
 
 Widget* Widget::FindDeep(std::string_view name) const {
@@ -205,19 +208,9 @@ Widget* FindActiveBelow(const Widget* node, std::string_view name) {
 }  // namespace
 
 Widget* Widget::FindActivePath(std::string_view path) const {
-  const Widget* cur = this;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    if (!part.empty()) {
-      cur = FindActiveBelow(cur, part);
-      if (!cur) return nullptr;
-    }
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return const_cast<Widget*>(cur);
+  return FollowPath(this, path, [](const Widget* cur, std::string_view part) -> const Widget* {
+    return part.empty() ? cur : FindActiveBelow(cur, part);
+  });
 }
 
 Widget* Widget::Root() {

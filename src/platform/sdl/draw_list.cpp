@@ -134,71 +134,79 @@ struct Builder {
   }
 
   void Graphic(const Widget* w, const Place& p, float alpha, const IRect& clip) {
-    const auto& g = w->graphic();
     Color c = w->color();
     c.a *= alpha;
-    float s = vp.scale;
-    switch (g.kind) {
+    switch (w->graphic().kind) {
       case GraphicKind::None:
         return;
-      case GraphicKind::Box: {
-        float radius = std::max(0.0f, g.radius * s);
-        float border = std::max(0.0f, g.borderWidth * s);
-        Color bc = g.borderColor;
-        bc.a *= alpha;
-        if (c.a > 0.001f && radius < 0.5f && !p.scaled) {
-          DrawOp op;
-          op.owner = w;
-          op.kind = DrawOp::kFill;
-          op.x = p.x, op.y = p.y, op.w = p.w, op.h = p.h;
-          op.color = c;
-          Push(std::move(op), clip);
-        } else if (c.a > 0.001f) {
-          auto& m = Memo(w, p, radius, border);
-          if (!m.fill) {
-            std::string key = "b|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius);
-            m.fill = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, 0); });
-          }
-          PushMask(w, 0, p, c, m.fill, clip);
-        }
-        if (border > 0 && bc.a > 0.001f) {
-          auto& m = Memo(w, p, radius, border);
-          if (!m.outline) {
-            std::string key = "o|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius) +
-                              "|" + Num(border);
-            m.outline = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, border); });
-          }
-          PushMask(w, 1, p, bc, m.outline, clip);
-        }
-        return;
-      }
-      case GraphicKind::Text: {
-        if (c.a <= 0.001f || w->text().empty()) return;
-        float px = g.fontSize * s;
-        auto& m = Memo(w, p, px, 0);
-        if (!m.fill) {
-          std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) +
-                            "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();
-          m.fill = cache.Get(key, [&] { return TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH); });
-        }
-        PushMask(w, 0, p, c, m.fill, clip);
-        return;
-      }
-      case GraphicKind::Icon: {
-        if (c.a <= 0.001f || g.icon.empty()) return;
-        auto& m = Memo(w, p, 0, 0);
-        if (!m.fill) {
-          if (!IsKnownIcon(g.icon)) {
-            if (warnedIcons.insert(g.icon).second) LogWarning("renderer: unknown icon \"" + g.icon + "\"");
-            return;
-          }
-          std::string key = "i|" + g.icon + "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH);
-          m.fill = cache.Get(key, [&] { return RenderIcon(g.icon, p.boxW, p.boxH); });
-        }
-        PushMask(w, 0, p, c, m.fill, clip);
-        return;
-      }
+      case GraphicKind::Box:
+        return BoxGraphic(w, p, c, alpha, clip);
+      case GraphicKind::Text:
+        return TextGraphic(w, p, c, clip);
+      case GraphicKind::Icon:
+        return IconGraphic(w, p, c, clip);
     }
+  }
+
+  // A solid rectangle where it can be, otherwise a rounded mask; then the border, if any.
+  void BoxGraphic(const Widget* w, const Place& p, Color c, float alpha, const IRect& clip) {
+    const auto& g = w->graphic();
+    float radius = std::max(0.0f, g.radius * vp.scale);
+    float border = std::max(0.0f, g.borderWidth * vp.scale);
+    Color bc = g.borderColor;
+    bc.a *= alpha;
+    if (c.a > 0.001f && radius < 0.5f && !p.scaled) {
+      DrawOp op;
+      op.owner = w;
+      op.kind = DrawOp::kFill;
+      op.x = p.x, op.y = p.y, op.w = p.w, op.h = p.h;
+      op.color = c;
+      Push(std::move(op), clip);
+    } else if (c.a > 0.001f) {
+      auto& m = Memo(w, p, radius, border);
+      if (!m.fill) {
+        std::string key = "b|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius);
+        m.fill = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, 0); });
+      }
+      PushMask(w, 0, p, c, m.fill, clip);
+    }
+    if (border > 0 && bc.a > 0.001f) {
+      auto& m = Memo(w, p, radius, border);
+      if (!m.outline) {
+        std::string key = "o|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + Num(radius) + "|" +
+                          Num(border);
+        m.outline = cache.Get(key, [&] { return RenderBox(p.boxW, p.boxH, radius, border); });
+      }
+      PushMask(w, 1, p, bc, m.outline, clip);
+    }
+  }
+
+  void TextGraphic(const Widget* w, const Place& p, Color c, const IRect& clip) {
+    const auto& g = w->graphic();
+    if (c.a <= 0.001f || w->text().empty()) return;
+    float px = g.fontSize * vp.scale;
+    auto& m = Memo(w, p, px, 0);
+    if (!m.fill) {
+      std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) +
+                        "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();
+      m.fill = cache.Get(key, [&] { return TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH); });
+    }
+    PushMask(w, 0, p, c, m.fill, clip);
+  }
+
+  void IconGraphic(const Widget* w, const Place& p, Color c, const IRect& clip) {
+    const auto& g = w->graphic();
+    if (c.a <= 0.001f || g.icon.empty()) return;
+    auto& m = Memo(w, p, 0, 0);
+    if (!m.fill) {
+      if (!IsKnownIcon(g.icon)) {
+        if (warnedIcons.insert(g.icon).second) LogWarning("renderer: unknown icon \"" + g.icon + "\"");
+        return;
+      }
+      std::string key = "i|" + g.icon + "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH);
+      m.fill = cache.Get(key, [&] { return RenderIcon(g.icon, p.boxW, p.boxH); });
+    }
+    PushMask(w, 0, p, c, m.fill, clip);
   }
 
   void Particles(const Widget* w, const ParticleEffect& fx, const Place& p, float alpha, const IRect& clip) {
