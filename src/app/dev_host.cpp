@@ -132,6 +132,10 @@ void DevHost::Act(const std::string& method, const std::vector<plat::HostValue>&
   // The preloads, getExitAdShow, startGooglePlay and logEvent are recorded only.
 }
 
+DevHost::~DevHost() {
+  if (overlay_) SetOverlay(nullptr);
+}
+
 void DevHost::SetOverlay(plat::Widget* overlay) {
   overlay_ = overlay;
   plat::Input::Get().SetBackKeyTaker(overlay ? std::function<bool()>([this] { return TakeBackKey(); }) : nullptr);

@@ -22,6 +22,7 @@ namespace app {
 class DevHost : public plat::HostActivity {
  public:
   DevHost();
+  ~DevHost() override;  // gives the back key back to the game
   // Files live in `dataDir` (empty: nothing is recorded); cards stay up `adSeconds`.
   void Configure(const std::string& dataDir, double adSeconds);
   // The layer the cards and strips are put on (drawn over every screen). While it is set the
