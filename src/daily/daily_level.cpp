@@ -1,8 +1,7 @@
 #include "daily/daily_level.h"
 
-#include <charconv>
-
 #include "daily/calendar.h"
+#include "platform/parse_number.h"
 #include "state/game_manager.h"
 
 namespace sudoku {
@@ -29,9 +28,7 @@ void DailyLevel::OnClick() {
   }
   // Only days of the shown month take taps, so the label holds a day number.
   const std::string text = dayText ? dayText->text() : std::string();
-  int day = 0;
-  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), day);
-  if (err == std::errc() && end == text.data() + text.size()) GameManager::Seed = day;
+  if (auto day = plat::ParseNumber<int>(text)) GameManager::Seed = *day;
 }
 
 }  // namespace sudoku

@@ -75,9 +75,10 @@ class CanonicalReader {
     return true;
   }
   bool Bool(bool& v) {
-    if (Lit("true")) return v = true, true;
-    if (Lit("false")) return v = false, true;
-    return false;
+    bool on = Lit("true");
+    if (!on && !Lit("false")) return false;
+    v = on;
+    return true;
   }
   bool Int(int& v) {
     bool neg = p_ < t_.size() && t_[p_] == '-';
