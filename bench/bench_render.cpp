@@ -15,24 +15,14 @@
 #include "platform/scheduler.h"
 #include "platform/sdl/renderer.h"
 #include "platform/widget.h"
+#include "screen_root.h"
 
 namespace {
 
 // The real game screen with a board loaded and a cell selected, run for two virtual seconds.
 struct GameScreen {
   std::unique_ptr<plat::Widget> root;
-  GameScreen() {
-    plat::SetErrorsToStderr(false);
-    plat::PrefsStore::Get().OpenInMemory();
-    plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);
-    root = std::make_unique<plat::Widget>("Root");
-    root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
-    plat::Widget* screen = root->CreateChild("Screen");
-    screen->SetSize(plat::kDesignWidth, plat::kDesignHeight);
-    plat::FrameLoop::Get().SetRoot(root.get());
-    design::BuildScreen(design::kClassicScreen, screen);
-    for (int i = 0; i < 120; ++i) plat::FrameLoop::Get().RunFrame(1.0 / 60, 1.0 / 60);
-  }
+  GameScreen() { root = BuildScreenRoot(design::kClassicScreen, 120); }
   ~GameScreen() {
     plat::FrameLoop::Get().SetRoot(nullptr);
     plat::Scheduler::Get().Reset();

@@ -1,6 +1,7 @@
 // The calendar window on the game screen: the award bar and its plates, the month rule with its
 // year, the chosen day, and the back action that leads nowhere.
 
+#include "contrast.h"
 #include "daily/calendar.h"
 #include "daily/daily_jump.h"
 #include "test_screen_fixture.h"
@@ -74,6 +75,17 @@ TEST_F(CalendarTest, TrophiesOfTheMonthStayAlsoForAStoreThatKeptNoYear) {
   EXPECT_EQ(Text("LastDayLabel"), "31");
 }
 
+TEST_F(CalendarTest, APositionNeverWonShowsNoTrophy) {
+  // This month's store, without the trophy keys (written only at a win or a new month).
+  GameManager::IsNowMonth = 3;
+  GameManager::IsNowYear = 2026;
+  plat::PrefsStore::Get().SetInt("AllAward7", 7);
+  OpenCalendar();
+  EXPECT_FALSE(Shown("Day0/Trophy"));
+  EXPECT_FALSE(Shown("Day1/Trophy"));
+  EXPECT_TRUE(Shown("Day7/Trophy"));
+}
+
 TEST_F(CalendarTest, TheSameMonthOfAnotherYearIsANewMonth) {
   GameManager::IsNowMonth = 3;
   GameManager::IsNowYear = 2025;
@@ -132,6 +144,35 @@ TEST_F(CalendarTest, BackWithoutAnEntranceOnlyGuardsTheWinAndReports) {
   EXPECT_TRUE(GameManager::IsDailyWin);
   EXPECT_TRUE(Shown("DailyPrefab"));
   EXPECT_TRUE(DailyJump::intance->shown());
+}
+
+TEST_F(CalendarTest, EveryThemeColoursTheCalendarAndItsTextsStayReadable) {
+  for (int theme = 0; theme < 6; ++theme) {
+    if (theme > 0) {  // a fresh screen and store for each theme
+      TearDown();
+      SetUp();
+    }
+    GameManager::SelectedTheme = theme;
+    OpenCalendar();
+    const plat::Color colours[] = {cal->theMe_00, cal->theMe_01, cal->theMe_02,
+                                   cal->theMe_03, cal->theMe_04, cal->theMe_05};
+    plat::Color themeColour = colours[theme];
+    // The header, the chosen day's mark and the play button take the theme's colour, under
+    // white texts: the title, the award labels, the chosen day, the play label.
+    for (const char* name : {"DailyPrefab/Title", "DailyPrefab/PlayButton", "Day8/Selected"}) {
+      plat::Widget* w = At(name);
+      ASSERT_TRUE(w) << name;
+      EXPECT_EQ(w->color(), themeColour) << name << " in theme " << theme;
+    }
+    for (const char* name : {"MonthLabel", "LastDayLabel", "Day8/Text"}) EXPECT_EQ(At(name)->color(), cal->chosenColor);
+    EXPECT_GE(Contrast(cal->chosenColor, themeColour), 4.5) << theme;
+    // The card's texts keep their colours in every theme.
+    const plat::Color card = At("DailyPrefab/Card")->color();
+    EXPECT_GE(Contrast(cal->dayColor, card), 4.5);
+    EXPECT_GE(Contrast(cal->futureColor, card), 4.5);
+    EXPECT_GE(Contrast(Find("Week0")->color(), card), 4.5);
+    EXPECT_GE(Contrast(At("Month0/Text")->color(), At("Month0/Pill")->color()), 4.5);
+  }
 }
 
 }  // namespace

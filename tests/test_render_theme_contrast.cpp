@@ -7,21 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "contrast.h"
 #include "design/themes.h"
 
 namespace {
 
 using sudoku::Theme;
-
-double Luminance(const plat::Color& c) {
-  auto ch = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
-}
-
-double Contrast(const plat::Color& a, const plat::Color& b) {
-  double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 using Field = plat::Color Theme::*;
 struct Pair {

@@ -195,7 +195,9 @@ void Calendar::LayOutDays() {
       prefs.SetInt(AwardKey(i), -1);
       Show(TrophyMark(cell), false);
     }
-    if (prefs.GetInt(AwardKey(i), 0) == i) Show(TrophyMark(cell));
+    // A position without its key was never won (the stored default of a trophy mark is -1;
+    // reading 0 would put a trophy on position 0 of every month).
+    if (prefs.GetInt(AwardKey(i), -1) == i) Show(TrophyMark(cell));
     Show(TodayMark(cell), t.year == nowYear && t.month == nowMonth && t.day == nowDay);
     if (t.month == m_selectDT.month) {
       if (!isFirst && t.day == nowDay) {

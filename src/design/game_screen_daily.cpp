@@ -233,8 +233,8 @@ void BuildDailyWindow(GameScreen& s) {
   Widget* title = kit.Button(header, "TimeButton", {330, 72}, Color{1, 1, 1, 0}, 20, [cal] { cal->OnTimeButtonClick(); });
   PlaceAt(title, 360, 70);
   Text(title, "Text", "", 40, kWhite, {330, 72}, true);
-  cal->lastButton = Arrow(kit, header, "LastButton", "prev", 175, [cal] { cal->OnLastButtonClick(); });
-  cal->nextButton = Arrow(kit, header, "NextButton", "next", 545, [cal] { cal->OnNextButtonClick(); });
+  cal->lastButton = Arrow(kit, header, "LastButton", "prev", 200, [cal] { cal->OnLastButtonClick(); });
+  cal->nextButton = Arrow(kit, header, "NextButton", "next", 520, [cal] { cal->OnNextButtonClick(); });
   cal->nextButton->SetActive(false);
   BuildAward(header, cal);
 
