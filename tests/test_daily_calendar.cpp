@@ -146,6 +146,63 @@ TEST_F(CalendarTest, BackWithoutAnEntranceOnlyGuardsTheWinAndReports) {
   EXPECT_TRUE(DailyJump::intance->shown());
 }
 
+TEST_F(CalendarTest, PlayStartsThePuzzleOfTheChosenDay) {
+  OpenCalendar();
+  auto handlers = Cell(4)->button()->onClick;  // the 5th of March
+  for (auto& f : handlers) f();
+  host.methods.clear();
+  host.events.clear();
+  DailyJump::intance->OnClick();
+  EXPECT_EQ(GameManager::SeedNumber.Get(), 161);
+  EXPECT_FALSE(GameManager::IsClassic);
+  EXPECT_EQ(GameManager::TempScence.Get(), 2);
+  ASSERT_FALSE(host.methods.empty());
+  EXPECT_EQ(host.methods.front(), "showFullScreenGameover");
+  const std::vector<std::string> events = {"每日挑战_点击play", "游戏_总开局数", "游戏_每日挑战开局数"};
+  EXPECT_EQ(host.events, events);
+  AdSdk::Instance->DoCallBack("true");  // the host's answer
+  Seconds(1.5);  // the slide out, the board after 0.1 s
+  EXPECT_FALSE(Shown("DailyPrefab"));
+  EXPECT_EQ(std::count(stack->screenStack.begin(), stack->screenStack.end(), "DailyPrefab"), 0);
+  EXPECT_EQ(Text("ModeLabel"), "Mar 5");
+  EXPECT_EQ(board->blocks[7]->num, 8);  // Medium level 161 begins 9 0 0 0 0 0 2 8 3
+  EXPECT_EQ(board->blocks[8]->num, 3);
+  EXPECT_EQ(GameManager::DailyWrong.Get(), 0);
+  EXPECT_LE(GameManager::GameTime.Get(), 1.0f);
+}
+
+// Each slide starts where the last one ended, so a hide of a hidden panel or a show during a
+// hide must not leave the panel off its two places.
+TEST_F(CalendarTest, TheSlideAlwaysEndsOnOrAboveTheScreen) {
+  OpenCalendar();
+  plat::Widget* window = Find("DailyPrefab");
+  EXPECT_FLOAT_EQ(window->localPosition().y, 0);
+  DailyJump::intance->Hide();
+  Seconds(0.5);
+  EXPECT_FALSE(window->activeSelf());
+  DailyJump::intance->Hide();  // already hidden: nothing
+  Seconds(0.5);
+  DailyJump::intance->Show();
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(window->localPosition().y, 0);
+  DailyJump::intance->Show();  // already shown: it stays
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(window->localPosition().y, 0);
+  DailyJump::intance->Hide();
+  Frames(5);
+  DailyJump::intance->Show();  // back in the middle of the slide out
+  Seconds(0.5);
+  EXPECT_TRUE(window->activeSelf());
+  EXPECT_FLOAT_EQ(window->localPosition().y, 0);
+  EXPECT_EQ(stack->Peek(), "DailyPrefab");
+  DailyJump::intance->Show();
+  DailyJump::intance->Hide();  // out in the middle of the slide in
+  Seconds(0.5);
+  EXPECT_FALSE(window->activeSelf());
+  EXPECT_FLOAT_EQ(window->localPosition().y, plat::kDesignHeight);
+  EXPECT_EQ(std::count(stack->screenStack.begin(), stack->screenStack.end(), "DailyPrefab"), 0);
+}
+
 TEST_F(CalendarTest, EveryThemeColoursTheCalendarAndItsTextsStayReadable) {
   for (int theme = 0; theme < 6; ++theme) {
     if (theme > 0) {  // a fresh screen and store for each theme
