@@ -4,6 +4,7 @@
 #include "board/theme.h"
 #include "design/themes.h"
 #include "host/get_config_data.h"
+#include "screens/theme_manager.h"
 #include "state/game_manager.h"
 
 namespace design {
@@ -16,11 +17,9 @@ void WireClassWideLinks() {
   GameManager::links.InitialHit = [] {
     return sudoku::GetConfigData::instance ? sudoku::GetConfigData::instance->initialHit : 1;
   };
+  // The theme window's choice while a game screen has one, else the stored theme.
   sudoku::ThemeSource::links.CurrentTheme = []() -> const sudoku::Theme& {
-    int index = GameManager::SelectedTheme;
-    const auto& all = Themes();
-    if (index < 0 || index >= static_cast<int>(all.size())) index = 0;
-    return all[index];
+    return sudoku::ThemeManager::intance ? sudoku::ThemeManager::intance->CurrentTheme() : StoredTheme();
   };
 }
 

@@ -1,5 +1,7 @@
 #include "design/game_screen.h"
 
+#include "design/themes.h"
+
 #include "board/sudoku_manager.h"
 #include "design/level_counts.h"
 #include "host/click_send_event.h"
@@ -9,6 +11,7 @@
 #include "screens/desktop_keys.h"
 #include "screens/dialog_triggers.h"
 #include "screens/main_menu.h"
+#include "screens/theme_manager.h"
 #include "state/game_manager.h"
 #include "ui/stack_manager.h"
 
@@ -74,7 +77,7 @@ void BuildGameScreen(plat::Widget* parent) {
   root->CreateChild("FireBaseStats")->AddComponent<sudoku::FireBaseStats>();  // its start event
   Widget* controllers = root->CreateChild("Controllers");
   controllers->AddComponent<sudoku::GameManagerHost>();
-  auto* lists = controllers->AddComponent<ThemeElements>();
+  auto* inks = controllers->AddComponent<ThemeInks>();
   GameScreen s;
   s.root = root;
   s.stack = controllers->AddComponent<sudoku::StackManager>();
@@ -83,9 +86,19 @@ void BuildGameScreen(plat::Widget* parent) {
   s.clicks = controllers->AddComponent<sudoku::ClickSendEvent>();
   s.triggers = controllers->AddComponent<sudoku::DialogTriggers>();
   SetBoardSounds(s.board);
+  // The theme window's object comes first: every element the screen colours joins its lists.
+  Widget* themeWindow = root->CreateChild("ThemeManager");
+  themeWindow->SetActive(false);
+  themeWindow->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  s.themes = themeWindow->AddComponent<sudoku::ThemeManager>();
+  // Texts and cards follow too, and the board controller repaints the notes button.
+  s.themes->links.RecolourMore = [inks, board = s.board](const sudoku::Theme& t) {
+    inks->Apply(t);
+    board->UpdateUI();
+  };
 
   sudoku::MainMenu* menu = s.menu;
-  Kit kit(sudoku::CurrentTheme(), lists, [menu] { menu->playSound(plat::Clip("click")); });
+  Kit kit(StoredTheme(), s.themes, inks, [menu] { menu->playSound(plat::Clip("click")); });
   s.kit = &kit;
 
   kit.MainBg(plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
@@ -102,6 +115,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildDailyWindow(s);
   BuildSettingsWindow(s);
   BuildStatisticsWindow(s);
+  BuildThemeWindow(s);
   WireBoardToScreen(s);
   BuildDialogWindows(s);
   BuildRatingWindow(s);

@@ -12,6 +12,7 @@ class DialogTriggers;
 class MainMenu;
 class StackManager;
 class SudokuManager;
+class ThemeManager;
 }  // namespace sudoku
 
 namespace design {
@@ -27,6 +28,7 @@ struct GameScreen {
   sudoku::MainMenu* menu = nullptr;
   sudoku::StackManager* stack = nullptr;
   sudoku::ClickSendEvent* clicks = nullptr;
+  sudoku::ThemeManager* themes = nullptr;  // on the theme window, made first: the Kit fills its lists
   sudoku::DialogTriggers* triggers = nullptr;  // opens the dialogs by their rules
 };
 
@@ -60,6 +62,7 @@ void BuildNewGameMenu(GameScreen& s);
 void BuildStartPanel(GameScreen& s);
 void BuildSettingsWindow(GameScreen& s);
 void BuildStatisticsWindow(GameScreen& s);
+void BuildThemeWindow(GameScreen& s);
 void ShowSettingsEntries(GameScreen& s);
 void BuildPauseWindow(GameScreen& s);
 void BuildFailWindows(GameScreen& s);

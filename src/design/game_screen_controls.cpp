@@ -31,7 +31,7 @@ Tool MakeTool(GameScreen& s, const char* name, const char* icon, const char* ter
   Widget* circle = plat::MakeBox(button, "Circle", {kToolCircle, kToolCircle}, {}, kToolCircle / 2);
   circle->EditGraphic().raycastTarget = false;
   PlaceAt(circle, button->size().x / 2, kToolCircle / 2);
-  plat::MakeIcon(circle, "Icon", icon, {42, 42}, kit.TextColor());
+  kit.FollowInk(plat::MakeIcon(circle, "Icon", icon, {42, 42}, kit.TextColor()));
   Widget* label = kit.Label(button, "Label", plat::Tr(term), 24, kit.SubTextColor(), {156, 34});
   PlaceAt(label, button->size().x / 2, layout::kToolLabelY - top);
   return {button, circle};
@@ -68,7 +68,7 @@ void BuildTools(GameScreen& s) {
   board->hintCountObj = count;
   board->hintCount = kit.Label(count, "HintCount", "", 22, kit.theme.boxNormalColor, {38, 38}, true);
   Widget* video = Badge(kit, hint.circle, "HintVideo");
-  plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor);
+  kit.FollowInk(plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor));
   video->SetActive(false);
   board->hintAdIconObj = video;
 }

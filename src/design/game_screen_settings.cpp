@@ -31,7 +31,7 @@ Widget* MakeSwitch(Kit& kit, Widget* row) {
   const float knob = kSwitch.y - 10;
   Color offTrack = kit.SubTextColor();
   offTrack.a = 0.38f;
-  Widget* off = plat::MakeBox(row, "Switch", kSwitch, offTrack, kSwitch.y / 2);
+  Widget* off = kit.FollowInk(plat::MakeBox(row, "Switch", kSwitch, offTrack, kSwitch.y / 2));
   off->EditGraphic().raycastTarget = false;
   PlaceAt(off, page::kCardWidth - 32 - kSwitch.x / 2, kRowHeight / 2);
   PlaceAt(plat::MakeBox(off, "Knob", {knob, knob}, {1, 1, 1, 1}, knob / 2), 5 + knob / 2, kSwitch.y / 2);
@@ -62,7 +62,7 @@ Widget* Row(Kit& kit, Widget* card, const std::string& name, int index, std::fun
   if (index > 0) {  // a hairline between rows
     Color line = kit.SubTextColor();
     line.a = 0.18f;
-    Widget* l = plat::MakeBox(row, "Divider", {page::kCardWidth - kTextX, 2}, line);
+    Widget* l = kit.FollowInk(plat::MakeBox(row, "Divider", {page::kCardWidth - kTextX, 2}, line));
     l->EditGraphic().raycastTarget = false;
     PlaceAt(l, kTextX + (page::kCardWidth - kTextX) / 2, 1);
   }
@@ -134,7 +134,7 @@ void BuildSettingsWindow(GameScreen& s) {
     Widget* label = kit.Label(row, "Label", plat::Tr(e.title), 30, kit.TextColor(), {420, 42}, false,
                               plat::TextAlign::Left);
     PlaceAt(label, kTextX + 84 + 210, kRowHeight / 2);
-    PlaceAt(plat::MakeIcon(row, "Chevron", icon::kNext, {30, 30}, kit.SubTextColor()), page::kCardWidth - 44,
+    PlaceAt(kit.FollowInk(plat::MakeIcon(row, "Chevron", icon::kNext, {30, 30}, kit.SubTextColor())), page::kCardWidth - 44,
             kRowHeight / 2);
   }
 

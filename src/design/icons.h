@@ -30,6 +30,7 @@ inline constexpr char kHelp[] = "help";          // question mark in a circle
 inline constexpr char kPalette[] = "palette";    // themes
 inline constexpr char kNext[] = "next";          // chevron pointing right
 inline constexpr char kSound[] = "sound";
+inline constexpr char kCheck[] = "check";
 inline constexpr char kSudokuMark[] = "sudoku_mark";  // the title mark of the start screen
 inline constexpr char kCrown[] = "crown";
 inline constexpr char kStarOutline[] = "star_outline";

@@ -44,7 +44,7 @@ Popup MakePage(Kit& kit, Widget* parent, std::string name, const std::string& ti
 }
 
 Widget* MakeCard(Kit& kit, Widget* page, std::string name, float top, float height) {
-  Widget* card = plat::MakeBox(page, std::move(name), {page::kCardWidth, height}, kit.CardColor(), 28);
+  Widget* card = kit.Card(plat::MakeBox(page, std::move(name), {page::kCardWidth, height}, {}, 28));
   card->EditGraphic().raycastTarget = false;
   PlaceAt(card, plat::kDesignWidth / 2, top + height / 2);
   return card;

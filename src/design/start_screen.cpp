@@ -55,7 +55,7 @@ void BuildStartScreen(Widget* parent) {
   Widget* root = parent->CreateChild("StartScreen");
   root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
   const sudoku::Theme& theme = sudoku::CurrentTheme();
-  Kit kit(theme, nullptr, [] { sudoku::GameManager::PlaySound(plat::Clip("click")); });
+  Kit kit(theme, nullptr, nullptr, [] { sudoku::GameManager::PlaySound(plat::Clip("click")); });
 
   Widget* controllers = root->CreateChild("Controllers");
   // Made first: its Start colours the title, ChangeTheMe's Start then colours it for all six

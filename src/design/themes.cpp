@@ -1,5 +1,7 @@
 #include "design/themes.h"
 
+#include "state/game_manager.h"
+
 namespace design {
 
 namespace {
@@ -102,6 +104,11 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .pencilActiveBgColor = Hex(0x3A4D74)},
   }};
   return themes;
+}
+
+const sudoku::Theme& StoredTheme() {
+  int index = sudoku::GameManager::SelectedTheme;
+  return Themes()[index >= 0 && index < static_cast<int>(Themes().size()) ? index : 0];
 }
 
 }  // namespace design

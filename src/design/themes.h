@@ -9,5 +9,7 @@
 namespace design {
 
 const std::array<sudoku::Theme, 6>& Themes();
+// The theme of the stored "SelectedTheme"; the first one for an index beyond the six.
+const sudoku::Theme& StoredTheme();
 
 }  // namespace design

@@ -25,16 +25,34 @@ void PlaceAt(Widget* w, float x, float y) {
   w->SetLocalPosition(lx, ly);
 }
 
-Widget* Kit::Track(std::vector<Widget*> ThemeElements::*list, Widget* w, Color c) {
+Widget* Kit::Track(std::vector<Widget*> sudoku::ThemeManager::*list, Widget* w, Color c) {
   w->SetColor(c);
   if (lists_) (lists_->*list).push_back(w);
+  if (inks_) inks_->Forget(w);
   return w;
 }
-Widget* Kit::Light(Widget* w) { return Track(&ThemeElements::lightColorElements, w, theme.lightColor); }
-Widget* Kit::Dark(Widget* w) { return Track(&ThemeElements::DarkColorElements, w, theme.darkColor); }
-Widget* Kit::PadBg(Widget* w) { return Track(&ThemeElements::BottomNumBgElements, w, theme.BottomNumBgColor); }
-Widget* Kit::MainBg(Widget* w) { return Track(&ThemeElements::MainBgElements, w, theme.MainBgColor); }
-Widget* Kit::ButtonBg(Widget* w) { return Track(&ThemeElements::ButtonAllBgElements, w, theme.ButtonAllBgColor); }
+Widget* Kit::Light(Widget* w) { return Track(&sudoku::ThemeManager::lightColorElements, w, theme.lightColor); }
+Widget* Kit::Dark(Widget* w) { return Track(&sudoku::ThemeManager::DarkColorElements, w, theme.darkColor); }
+Widget* Kit::PadBg(Widget* w) { return Track(&sudoku::ThemeManager::BottomNumBgElements, w, theme.BottomNumBgColor); }
+Widget* Kit::MainBg(Widget* w) { return Track(&sudoku::ThemeManager::MainBgElements, w, theme.MainBgColor); }
+Widget* Kit::ButtonBg(Widget* w) { return Track(&sudoku::ThemeManager::ButtonAllBgElements, w, theme.ButtonAllBgColor); }
+
+Widget* Kit::FollowInk(Widget* w) const {
+  if (!inks_) return w;
+  Color c = w->color().WithAlpha(1);
+  if (c == theme.defultNumColor.WithAlpha(1))
+    inks_->texts.push_back(w);
+  else if (c == theme.hintNumColor.WithAlpha(1))
+    inks_->subTexts.push_back(w);
+  else if (c == theme.boxNormalColor.WithAlpha(1))
+    inks_->cards.push_back(w);
+  return w;
+}
+
+Widget* Kit::Card(Widget* w) {
+  w->SetColor(theme.boxNormalColor);
+  return FollowInk(w);
+}
 
 Widget* Kit::Label(Widget* parent, std::string name, std::string text, float fontSize, Color color, Vec2 size,
                    bool bold, plat::TextAlign align) const {
@@ -42,6 +60,7 @@ Widget* Kit::Label(Widget* parent, std::string name, std::string text, float fon
   auto& g = w->EditGraphic();
   g.bold = bold;
   g.align = align;
+  FollowInk(w);
   return w;
 }
 
@@ -60,7 +79,7 @@ Widget* Kit::IconButton(Widget* parent, std::string name, const char* icon, floa
   Widget* b = Button(parent, std::move(name), {diameter, diameter}, theme.ButtonAllBgColor, diameter / 2,
                      std::move(onClick));
   ButtonBg(b);
-  plat::MakeIcon(b, "Icon", icon, {diameter * 0.52f, diameter * 0.52f}, TextColor());
+  FollowInk(plat::MakeIcon(b, "Icon", icon, {diameter * 0.52f, diameter * 0.52f}, TextColor()));
   return b;
 }
 
@@ -81,7 +100,10 @@ Widget* Kit::WideButton(Widget* parent, std::string name, const std::string& tex
     float textWidth = std::min(label->size().x, plat::TextWidth(text, label->graphic().fontSize, true));
     float total = iconSize + 14 + textWidth;
     Widget* i = plat::MakeIcon(b, "Icon", icon, {iconSize, iconSize}, ink);
-    if (!primary) Dark(i);
+    if (primary)
+      FollowInk(i);
+    else
+      Dark(i);
     PlaceAt(i, size.x / 2 - total / 2 + iconSize / 2, size.y / 2);
     label->EditGraphic().align = plat::TextAlign::Left;
     PlaceAt(label, size.x / 2 - total / 2 + iconSize + 14 + label->size().x / 2, size.y / 2);
@@ -90,14 +112,20 @@ Widget* Kit::WideButton(Widget* parent, std::string name, const std::string& tex
 }
 
 Popup Kit::MakePopup(Widget* parent, std::string name, Vec2 cardSize) const {
+  Widget* window = parent->CreateChild(std::move(name));
+  window->SetActive(false);
+  window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  return MakePopupOn(window, cardSize);
+}
+
+Popup Kit::MakePopupOn(Widget* window, Vec2 cardSize) const {
   Popup p;
-  p.window = parent->CreateChild(std::move(name));
-  p.window->SetActive(false);
-  p.window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  p.window = window;
   p.window->AddCanvasGroup();
   Widget* backdrop = plat::MakeBox(p.window, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight},
                                    Color{0.05f, 0.07f, 0.1f, 0.5f});
   p.card = plat::MakeBox(p.window, "Card", cardSize, CardColor(), 36);
+  FollowInk(p.card);
 
   auto* anim = p.window->AddComponent<plat::TriggerAnimator>();
   anim->AddClip({"Open", "Open", [](Widget* w) {

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "board/theme.h"
-#include "design/theme_elements.h"
+#include "design/theme_inks.h"
 #include "platform/widget.h"
+#include "screens/theme_manager.h"
 
 namespace design {
 
@@ -23,8 +24,10 @@ struct Popup {
 
 class Kit {
  public:
-  Kit(const sudoku::Theme& theme, ThemeElements* lists, std::function<void()> clickSound)
-      : theme(theme), lists_(lists), click_(std::move(clickSound)) {}
+  // `lists` (the theme window's five element lists) and `inks` may be null: nothing follows the
+  // theme later.
+  Kit(const sudoku::Theme& theme, sudoku::ThemeManager* lists, ThemeInks* inks, std::function<void()> clickSound)
+      : theme(theme), lists_(lists), inks_(inks), click_(std::move(clickSound)) {}
 
   const sudoku::Theme& theme;
 
@@ -34,6 +37,11 @@ class Kit {
   plat::Widget* PadBg(plat::Widget* w);
   plat::Widget* MainBg(plat::Widget* w);
   plat::Widget* ButtonBg(plat::Widget* w);
+  // A card (in the theme's card colour), following the theme.
+  plat::Widget* Card(plat::Widget* w);
+  // Lets a widget drawn in one of the theme's inks (text, secondary text or card colour, any
+  // alpha) follow the theme; other colours are left alone. Labels do this by themselves.
+  plat::Widget* FollowInk(plat::Widget* w) const;
 
   plat::Color TextColor() const { return theme.defultNumColor; }
   plat::Color SubTextColor() const { return theme.hintNumColor; }
@@ -55,14 +63,17 @@ class Kit {
   // A window over a dimmed backdrop with a rounded card of `cardSize` in the middle; it fades
   // in and out and its card pops when shown.
   Popup MakePopup(plat::Widget* parent, std::string name, plat::Vec2 cardSize) const;
+  // The same on a window object made before (inactive, full-screen).
+  Popup MakePopupOn(plat::Widget* window, plat::Vec2 cardSize) const;
   // A popup that asks a question: "Title", "Text" and the buttons "CancelButton" and "OkButton"
   // (texts by their terms). The caller adds the buttons' listeners.
   Popup MakeQuestion(plat::Widget* parent, std::string name, const std::string& titleTerm,
                      const std::string& textTerm, const std::string& cancelTerm, const std::string& okTerm);
 
  private:
-  plat::Widget* Track(std::vector<plat::Widget*> ThemeElements::*list, plat::Widget* w, plat::Color c);
-  ThemeElements* lists_;
+  plat::Widget* Track(std::vector<plat::Widget*> sudoku::ThemeManager::*list, plat::Widget* w, plat::Color c);
+  sudoku::ThemeManager* lists_;
+  ThemeInks* inks_;
   std::function<void()> click_;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+// The screen's texts and cards that follow the theme besides the theme window's five element
+// lists: labels in the theme's text or secondary text colour, and cards (and the light labels
+// on strong buttons) in its card colour. Without them a switch between a light and the dark
+// theme would leave dark text on a dark screen until the next screen change. Each element keeps
+// its own alpha.
+
+#include <vector>
+
+#include "board/theme.h"
+#include "platform/widget.h"
+
+namespace design {
+
+class ThemeInks : public plat::Component {
+ public:
+  std::vector<plat::Widget*> texts;     // <- defultNumColor
+  std::vector<plat::Widget*> subTexts;  // <- hintNumColor
+  std::vector<plat::Widget*> cards;     // <- boxNormalColor
+
+  // Leaves the widget to the theme window's lists, which colour it otherwise.
+  void Forget(const plat::Widget* w) {
+    for (auto* list : {&texts, &subTexts, &cards}) std::erase(*list, w);
+  }
+
+  void Apply(const sudoku::Theme& theme) const {
+    auto paint = [](const std::vector<plat::Widget*>& list, plat::Color c) {
+      for (plat::Widget* w : list)
+        if (plat::Widget::IsAlive(w)) w->SetColor(c.WithAlpha(w->color().a));
+    };
+    paint(texts, theme.defultNumColor);
+    paint(subTexts, theme.hintNumColor);
+    paint(cards, theme.boxNormalColor);
+  }
+};
+
+}  // namespace design
