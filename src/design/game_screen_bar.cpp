@@ -43,10 +43,11 @@ void BuildBar(GameScreen& s) {
   Widget* home = kit.IconButton(bar, "HomeButton", icon::kHome, 72, [menu] { menu->BackToClassic(); });
   PlaceAt(home, 58, layout::kBarRowY);
   menu->home_back = home;  // shown in a Classic game, it asks before leaving
-  // In a daily game the same place leads back to where the calendar was opened from.
+  // In a daily game the same place asks before leaving (the try is not kept), then shows the
+  // calendar.
   Widget* dailyBack = kit.IconButton(bar, "DailyBackButton", icon::kBack, 72, [menu, clicks] {
     clicks->HomeClickBack();
-    menu->OnClickBack();
+    menu->BackToClassic();
   });
   PlaceAt(dailyBack, 58, layout::kBarRowY);
   dailyBack->SetActive(false);
