@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/dev_host.h"
+#include "board/theme.h"
+#include "design/themes.h"
 #include "platform/localization.h"
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
@@ -169,6 +171,25 @@ TEST_F(DevHostTest, HeldCardsWaitForTheScript) {
   EXPECT_EQ(answers, std::vector<std::string>{"full:true"});
   host.SetVideoReady(false);
   EXPECT_EQ(std::get<bool>(host.Call("isVideoReady", {})), false);
+}
+
+TEST_F(DevHostTest, TheBannerTakesTheColoursOfTheThemeAndFollowsAChange) {
+  size_t theme = 0;
+  auto saved = sudoku::ThemeSource::links.CurrentTheme;
+  sudoku::ThemeSource::links.CurrentTheme = [&theme]() -> const sudoku::Theme& { return design::Themes()[theme]; };
+  host.Call("showBanner", {});
+  Frames(1);
+  plat::Widget* strip = root->FindDeep("HostBanner");
+  ASSERT_NE(strip, nullptr);
+  for (size_t t : {0u, 5u}) {
+    theme = t;
+    Frames(1);
+    const sudoku::Theme& th = design::Themes()[t];
+    EXPECT_EQ(strip->color(), th.ButtonAllBgColor.WithAlpha(0.92f)) << t;
+    EXPECT_EQ(strip->Find("Label")->color(), th.hintNumColor) << t;
+    EXPECT_EQ(strip->Find("Label")->text(), plat::Tr("host_banner"));
+  }
+  sudoku::ThemeSource::links.CurrentTheme = saved;
 }
 
 TEST_F(DevHostTest, BannerQuitAndAnUnwritableRecord) {

@@ -49,6 +49,11 @@ inline constexpr float kPadHeight = 126;
 inline constexpr float kSideMargin = 20;
 inline constexpr float kBannerTop = 1180;  // the host's banner strip takes the bottom 100 units
 inline constexpr float kBoardCentreY = kBoardTop + kBoardSize / 2;
+// A note: one of the 3x3 slots of a cell, and its digit, as large and heavy as the slot allows
+// so that it reads at a phone's size.
+inline constexpr float kNoteSlotSize = ((kBoardSize - 2 * kBoardFrame - 2 * kBoxGap) / 3 - 2 * kCellGap) / 3 / 3;
+inline constexpr float kNoteFontSize = 24;
+inline constexpr bool kNoteBold = true;
 }  // namespace layout
 
 // Marks `button` as its window's main button, the one Enter and Space press.

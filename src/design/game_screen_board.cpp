@@ -18,6 +18,7 @@ constexpr float kBoxSize = (kBoxesSize - 2 * layout::kBoxGap) / 3;  // = (board 
 constexpr float kCellSize = (kBoxSize - 2 * layout::kCellGap) / 3;  // = (box - 4) / 3
 static_assert(kBoxSize == (layout::kBoardSize - 20) / 3, "box size as the controller sizes it");
 static_assert(kCellSize == (kBoxSize - 4) / 3, "cell size as the controller sizes it");
+static_assert(layout::kNoteSlotSize == kCellSize / 3, "a note takes a third of a cell each way");
 
 // One cell: background, pop/conflict overlay, digit, notes grid and the cover, in drawing order.
 Widget* MakeCell(Kit& kit, Widget* holder) {
@@ -45,8 +46,9 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   grid.cellSize = {kCellSize / 3, kCellSize / 3};
   b->hintParent->AddComponent<sudoku::Hint>();
   for (int d = 0; d < 9; ++d)
-    b->hintLbl[d] = kit.Label(b->hintParent, std::string("n").append(std::to_string(d + 1)), "", 19, t.hintNumColor,
-                              {kCellSize / 3, kCellSize / 3});
+    b->hintLbl[d] = kit.Label(b->hintParent, std::string("n").append(std::to_string(d + 1)), "",
+                              layout::kNoteFontSize, t.hintNumColor, {kCellSize / 3, kCellSize / 3},
+                              layout::kNoteBold);
 
   b->upperBg = plat::MakeBox(cell, "upperBg", size, t.boxNormalColor);
   b->upperBg->EditGraphic().raycastTarget = false;
