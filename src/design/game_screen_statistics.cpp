@@ -60,9 +60,9 @@ void BuildStatisticsWindow(GameScreen& s) {
     PlaceAt(kit.Label(card, "Mode", plat::Tr(kModeTerms[i]), 30, kit.TextColor(), {300, 44}, true,
                       plat::TextAlign::Left),
             32 + 150, kTitleRow / 2 + 4);
-    Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), {170, 52}, false,
+    Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), {184, 58}, false,
                                    [stats, i] { stats->OnClickReset(i + 1); }, icon::kRestart);
-    PlaceAt(reset, page::kCardWidth - 24 - 85, kTitleRow / 2 + 4);
+    PlaceAt(reset, page::kCardWidth - 24 - 92, kTitleRow / 2 + 6);
     stats->complete[i] = Figure(kit, card, "stats_completed", "Complete" + n, 0, 0);
     stats->longWin[i] = Figure(kit, card, "stats_longest", "LongWin" + n, 1, 0);
     stats->bestTime[i] = Figure(kit, card, "stats_best", "Best" + n, 0, 1);

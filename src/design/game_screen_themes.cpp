@@ -23,7 +23,7 @@ using plat::Widget;
 namespace {
 
 constexpr float kCardWidth = 640;
-constexpr plat::Vec2 kSwatch{184, 232};
+constexpr plat::Vec2 kSwatch{184, 248};
 constexpr plat::Vec2 kPicture{150, 172};
 constexpr float kGridTop = 118;
 const char* const kNames[] = {"theme_blue", "theme_mint", "theme_sand", "theme_lavender", "theme_rose", "theme_night"};
@@ -79,7 +79,7 @@ void BuildThemeWindow(GameScreen& s) {
     PlaceAt(swatch, kCardWidth / 2 + (i % 3 - 1) * (kSwatch.x + 12), kGridTop + kSwatch.y / 2 + (i / 3) * kSwatch.y);
     Widget* strip = Picture(swatch, t);
     PlaceAt(kit.Label(swatch, "Name", plat::Tr(kNames[i]), 24, kit.TextColor(), {kSwatch.x, 36}), kSwatch.x / 2,
-            kSwatch.y - 28);
+            kSwatch.y - 24);
     // Shown while chosen: a ring in the theme's strong colour and a check badge.
     Widget* ring = plat::MakeBox(swatch, "Chosen", {kPicture.x + 16, kPicture.y + 16}, {0, 0, 0, 0}, 28);
     ring->EditGraphic().borderWidth = 5;
