@@ -42,7 +42,8 @@ constexpr Color kFuture = Hex(0x737373);    // a later day of this month (4.7:1 
 constexpr Color kWeekday = Hex(0x596170);
 constexpr Color kWhite = Hex(0xFFFFFF);
 constexpr Color kTrack = Hex(0xFFFFFF, 0.3f);
-constexpr Color kCupHollow = Hex(0xFFFFFF, 0.28f);
+constexpr Color kCupHollow = Hex(0xFFFFFF, 0.2f);   // a cup not reached yet
+constexpr Color kSilverOnHeader = Hex(0xE4E8EE);    // silver bright enough on the coloured header
 constexpr float kHeaderHeight = 300;
 constexpr float kCardTop = 322;
 constexpr Vec2 kDayCell{92, 86};
@@ -115,7 +116,7 @@ void BuildAward(Widget* header, sudoku::Calendar* cal) {
     float share;
     Color colour;
     const char* caption;
-  } plates[] = {{"Plate1", 0.33f, kBronze, "10"}, {"Plate2", 0.66f, kSilver, "20"}, {"Plate3", 1.0f, kGold, nullptr}};
+  } plates[] = {{"Plate1", 0.33f, kBronze, "10"}, {"Plate2", 0.66f, kSilverOnHeader, "20"}, {"Plate3", 1.0f, kGold, nullptr}};
   Widget** fields[] = {&cal->plate_01, &cal->plate_02, &cal->plate_03};
   for (int i = 0; i < 3; ++i) {
     float x = kLeft + kWidth * plates[i].share;
