@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstdio>
 #include <fstream>
 
@@ -101,6 +103,14 @@ CommandResult Disk(const Args& a) {
   if (a.size() != 3 || a[1] != "full" || (a[2] != "true" && a[2] != "false"))
     return CommandResult::Fail("expects full true|false");
   plat::SimulateFullDisk(a[2] == "true");
+  return {};
+}
+
+// crash: the process dies at once, as on a power cut or a kill -9 (nothing more is saved).
+CommandResult Crash(const Args& a) {
+  if (a.size() != 1) return CommandResult::Fail("takes no arguments");
+  std::fflush(nullptr);
+  std::raise(SIGKILL);
   return {};
 }
 
@@ -270,6 +280,7 @@ void RegisterCoreCommands() {
   ScriptRunner::Register("expect", Expect);
   ScriptRunner::Register("dump", Dump);
   ScriptRunner::Register("disk", Disk);
+  ScriptRunner::Register("crash", Crash);
 }
 
 }  // namespace app

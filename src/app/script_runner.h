@@ -70,7 +70,7 @@ class ScriptRunner {
 plat::Widget* FindScriptPath(plat::Widget* root, const std::string& path, bool lastMayBeInactive = false);
 
 // Registers the commands that need only the platform core: wait, tap, tap-at, pad, key, focus,
-// expect, dump, disk.
+// expect, dump, disk, crash.
 void RegisterCoreCommands();
 
 }  // namespace app

@@ -86,7 +86,6 @@ class Input {
   WidgetRef pressed_;  // held from press to release, across frames
   WidgetRef hovered_;
   std::vector<std::string> pendingKeys_;
-  bool pendingBack_ = false;
   std::function<bool()> backTaker_;
 };
 
