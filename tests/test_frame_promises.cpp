@@ -95,8 +95,8 @@ TEST_F(FramePromises, WorkScheduledFromAResumedRoutineWaitsForTheNextFrame) {
 }
 
 TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {
+  plat::ToggleGroup group;  // outlives the toggles, which leave it when their widgets go
   plat::Widget root("Root");
-  plat::ToggleGroup group;
   plat::Toggle* t[3];
   int changes = 0;
   for (int i = 0; i < 3; ++i) {

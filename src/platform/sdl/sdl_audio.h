@@ -35,7 +35,9 @@ class SdlAudio : public AudioPlayer {
   std::map<std::string, Clip> clips_;
   bool open_ = false;
   bool unavailable_ = false;
+#ifdef __EMSCRIPTEN__
   bool suspended_ = false;  // the page's device, kept through silence (see Close)
+#endif
   double lastPlay_ = 0;
   double now_ = 0;
 };
