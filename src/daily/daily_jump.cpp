@@ -4,9 +4,9 @@
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "screens/main_menu.h"
-#include "ui/stack_manager.h"
 #include "state/game_manager.h"
 #include "ui/extention_methods.h"
+#include "ui/stack_manager.h"
 
 namespace sudoku {
 
@@ -56,7 +56,8 @@ void DailyJump::OnClick() {
   GameManager::IsClassic = false;
   GameManager::SeedNumber = random->Next(kDailyLevels);
   AdSdk::Instance->showFullAdsGameover(
-      [this](bool) {
+      [this, alive = life()](bool) {
+        if (alive.expired()) return;  // the screen went before the host answered
         if (MainMenu::intance) MainMenu::intance->Temp();
         Hide();
         if (StackManager::Instance) StackManager::Instance->Pop("DailyPrefab");
