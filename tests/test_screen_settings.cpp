@@ -1,7 +1,10 @@
 // The settings page's operations and the statistics window's texts and reset.
 
-#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
 
 #include "screens/statistics_data.h"
 #include "ui/extention_methods.h"
@@ -47,6 +50,28 @@ TEST_F(ScreenTest, SwitchesWriteNothingUntilBoundToTheirSettings) {
   EXPECT_FALSE(t->isOn());  // now bound: the switch shows the setting
   t->SetIsOn(true);
   EXPECT_TRUE(GameManager::AutoRemoveNotes.Get());
+}
+
+// Sounds the game plays, by clip name.
+struct RecordingAudio : plat::AudioPlayer {
+  std::vector<std::string> played;
+  void PlayOneShot(const plat::AudioClip& clip) override { played.push_back(clip.name); }
+};
+
+TEST_F(ScreenTest, TheSoundSwitchGatesTheNextSoundEffect) {
+  RecordingAudio audio;
+  plat::SetAudio(&audio);
+  Open();
+  board->PencilClick();
+  EXPECT_EQ(audio.played.size(), 1u);
+  menu->soundToggle->toggle()->SetIsOn(false);  // as a tap on the switch does
+  EXPECT_FALSE(GameManager::IsSound.Get());
+  board->PencilClick();
+  EXPECT_EQ(audio.played.size(), 1u);
+  menu->soundToggle->toggle()->SetIsOn(true);
+  board->PencilClick();
+  EXPECT_EQ(audio.played.size(), 2u);
+  plat::SetAudio(nullptr);
 }
 
 TEST_F(ScreenTest, StatisticsTexts) {
