@@ -1,0 +1,240 @@
+// The game's page in headless Chromium on a phone-sized touch screen (390x844 CSS pixels at
+// device scale 3): it loads and paints, fingers enter digits and notes, undo works, a reload
+// continues the game, and the board looks like the native game's. Prints the page's figures
+// (load, sizes, tap to repaint) and writes them to FIGURES.json.
+//
+//   node browser_tests.js URL NATIVE_BINARY OUT_DIR
+// Needs playwright-core on NODE_PATH; drives the system's /usr/bin/chromium (no browser download).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+
+const [url, nativeBinary, outDir] = process.argv.slice(2).map((a, i) => (i ? path.resolve(a) : a));
+fs.mkdirSync(outDir, { recursive: true });
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const figures = {};
+const results = [];
+
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return v.length ? v[Math.floor(v.length / 2)] : NaN;
+}
+
+async function openPage(context, query = '?ad=0') {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.sudoku && window.sudoku.firstFrame > 0, null, { timeout: 20000 });
+  return page;
+}
+
+// Plays script lines on the page's frame loop; fails the test on a failing line.
+async function play(page, text) {
+  const r = await page.evaluate((t) => window.sudoku.run(t), text);
+  if (r.status !== 'done') throw new Error(`script failed: ${r.message}\n${text}`);
+}
+
+// A real finger on the widget at PATH (a touch event through the browser, not a script tap),
+// then the frames the game needs to follow it.
+async function touch(page, widgetPath, settle = 0.3) {
+  const at = await page.evaluate((p) => window.sudoku.locate(p), widgetPath);
+  if (!at) throw new Error(`nothing to touch at ${widgetPath}`);
+  await page.touchscreen.tap(at.x, at.y);
+  await play(page, `wait ${settle}`);
+}
+
+// Until a finger can reach the widget at PATH (windows fade and slide in on real time).
+async function reachable(page, widgetPath) {
+  await page.waitForFunction((p) => window.sudoku.locate(p) !== null, widgetPath, { timeout: 10000 });
+}
+
+// Into a classic game: the start screen's Classic button, then past the first start's guide.
+async function startClassic(page, first = true) {
+  await reachable(page, 'StartScreen/ClassicButton');
+  await touch(page, 'StartScreen/ClassicButton', 0.5);
+  if (first) {
+    await reachable(page, 'NewbieGuidePanel/SkipButton');
+    await touch(page, 'NewbieGuidePanel/SkipButton', 1.2);
+  }
+  await reachable(page, 'NumberPad/Num1');
+}
+
+// Pixels of the game's canvas at design coordinates (720x1280 units, letterboxed).
+async function canvasPixels(page, points) {
+  return page.evaluate((pts) => {
+    const c = document.getElementById('canvas');
+    const g = c.getContext('2d');
+    const s = Math.min(c.width / 720, c.height / 1280);
+    const ox = (c.width - 720 * s) / 2, oy = (c.height - 1280 * s) / 2;
+    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(ox + x * s), Math.round(oy + y * s), 1, 1).data.slice(0, 3)));
+  }, points);
+}
+
+// Pixels of a PNG file at design coordinates, read by the browser's own decoder.
+async function pngPixels(page, file, points) {
+  const data = 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+  return page.evaluate(async ([src, pts]) => {
+    const img = new Image();
+    img.src = src;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const s = Math.min(c.width / 720, c.height / 1280);
+    const ox = (c.width - 720 * s) / 2, oy = (c.height - 1280 * s) / 2;
+    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(ox + x * s), Math.round(oy + y * s), 1, 1).data.slice(0, 3)));
+  }, [data, points]);
+}
+
+async function test(name, browser, fn) {
+  const context = await browser.newContext(phone);
+  const t0 = Date.now();
+  try {
+    await fn(context);
+    results.push({ name, ok: true });
+    console.log(`ok    ${name} (${Date.now() - t0} ms)`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL  ${name}: ${e.stack || e}`);
+    for (const page of context.pages()) {
+      await page.screenshot({ path: path.join(outDir, name.replace(/\W+/g, '_') + '.png') }).catch(() => {});
+    }
+  } finally {
+    await context.close();
+  }
+}
+
+(async () => {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+
+  await test('the page loads, fills the phone screen and paints the board', browser, async (context) => {
+    const loads = [];
+    for (let i = 0; i < 5; i++) {
+      const page = await openPage(context);
+      loads.push(await page.evaluate(() => window.sudoku.firstFrame));
+      if (i < 4) await page.close();
+      else {
+        const size = await page.evaluate(() => {
+          const c = document.getElementById('canvas');
+          return [c.width, c.height, c.clientWidth, c.clientHeight];
+        });
+        if (size.join() !== '1170,2532,390,844') throw new Error(`canvas ${size} is not the screen at device pixels`);
+        await startClassic(page);
+        await play(page, 'expect Board active true\nexpect ModeLabel text "Easy"\nexpect WrongLabel text "0/3"');
+        await page.screenshot({ path: path.join(outDir, 'phone.png') });
+        if (page.errors.length) throw new Error(page.errors.join('\n'));
+      }
+    }
+    figures.firstFrameMs = { median: median(loads), runs: loads };
+    const timing = await context.newPage().then(async (p) => {
+      await p.goto(url + '?ad=0');
+      await p.waitForFunction(() => window.sudoku && window.sudoku.firstFrame > 0);
+      const r = await p.evaluate(() => ({
+        main: performance.getEntriesByType('resource').map((e) => [e.name.split('/').pop(), Math.round(e.duration), e.encodedBodySize, e.decodedBodySize]),
+      }));
+      await p.close();
+      return r;
+    });
+    figures.resources = timing.main;
+  });
+
+  await test('a finger on a cell and the pad enters a digit; notes and undo work; a reload continues', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    await touch(page, 'Board/Boxes/Box0/02');
+    await touch(page, 'NumberPad/Num2');
+    await play(page, 'expect 02/lbl text "2"');
+    // A note in 55, then undo takes it away again.
+    await touch(page, 'PencilButton');
+    await touch(page, '55');
+    await touch(page, 'NumberPad/Num9');
+    await play(page, 'expect 55/hintParent/n9 text "9"');
+    await touch(page, 'UndoButton');
+    await play(page, 'expect 55/hintParent/n9 text ""\nexpect 02/lbl text "2"');
+    await touch(page, 'PencilButton');
+    // The move reached IndexedDB: a reload continues the same game with that digit.
+    await page.evaluate(() => window.sudoku.saved());
+    figures.syncMs = median(await page.evaluate(() => window.sudoku.syncs));
+    await page.reload();
+    await page.waitForFunction(() => window.sudoku && window.sudoku.firstFrame > 0);
+    figures.reloadFirstFrameMs = await page.evaluate(() => window.sudoku.firstFrame);
+    await startClassic(page, false);
+    await play(page, 'expect 02/lbl text "2"\nexpect ModeLabel text "Easy"');
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
+  await test('a tap is repainted in the animation frame that follows it', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    const lags = [];
+    for (let i = 0; i < 12; i++) {
+      const cell = ['02', '03', '06', '07'][i % 4];
+      const at = await page.evaluate((p) => window.sudoku.locate(p), cell);
+      await page.evaluate(() => {
+        window.__tap = new Promise((resolve) => {
+          window.addEventListener('touchstart', () => {
+            const frames = window.sudoku.frames.length;
+            requestAnimationFrame((rafTime) => resolve({ rafTime, frames, done: window.sudoku.frames.slice(frames) }));
+          }, { once: true, capture: true });
+        });
+      });
+      await page.touchscreen.tap(at.x, at.y);
+      const r = await page.evaluate(() => window.__tap);
+      if (!r.done.length) throw new Error('no frame ran in the animation frame after the tap');
+      lags.push(r.done[0] - r.rafTime);
+      await play(page, 'wait 0.6');
+    }
+    figures.tapToFrameMs = { median: median(lags), max: Math.max(...lags), runs: lags.map((x) => Math.round(x * 10) / 10) };
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
+  await test('the board looks like the native game\'s', browser, async (context) => {
+    const page = await openPage(context, '?ad=0&now=2026-03-09T08:30:00');
+    await startClassic(page);
+    // Fixed places of the board screen: the screen's background, the board's frame and a
+    // given's cell, empty cells, the pad's digits and the tools' circles.
+    const points = [[360, 20], [20, 900], [38, 367], [360, 367], [100, 460], [130, 430], [395, 700], [70, 1165], [180, 1165], [110, 1055]];
+    await play(page, 'wait 0.5');
+    const web = await canvasPixels(page, points);
+    const dir = fs.mkdtempSync(path.join(outDir, 'native-'));
+    const script = path.join(dir, 'board.script');
+    fs.writeFileSync(script, 'tap StartScreen/ClassicButton\nwait 2.4\ntap NewbieGuidePanel/SkipButton\nwait 1.7\nshot native.png\n');
+    execFileSync(nativeBinary, ['--headless', '--data-dir', path.join(dir, 'data'), '--script', script,
+      '--window', '1170x2532', '--now', '2026-03-09T08:30:00'], { cwd: dir, env: { ...process.env, TZ: 'UTC' } });
+    const native = await pngPixels(page, path.join(dir, 'native.png'), points);
+    const off = points.filter((_, i) => web[i].some((c, k) => Math.abs(c - native[i][k]) > 12));
+    if (off.length) {
+      throw new Error('pixels differ at ' + off.map((p) => {
+        const i = points.indexOf(p);
+        return `${p}: page ${web[i]} native ${native[i]}`;
+      }).join('; '));
+    }
+  });
+
+  await test('host calls reach the browser console', browser, async (context) => {
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.goto(url + '?ad=0');
+    await page.waitForFunction(() => window.sudoku && window.sudoku.firstFrame > 0);
+    await startClassic(page);
+    const calls = await page.evaluate(() => window.sudoku.hostCalls.map((c) => c.method));
+    if (!calls.includes('showBanner')) throw new Error(`no showBanner among ${calls}`);
+    if (!lines.some((l) => l.startsWith('host-call {"frame":'))) throw new Error('no host call in the console');
+  });
+
+  await browser.close();
+  fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 1));
+  console.log('figures: ' + JSON.stringify(figures));
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`${results.length - failed} of ${results.length} browser tests passed`);
+  process.exit(failed ? 1 : 0);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
