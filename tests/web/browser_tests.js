@@ -216,6 +216,41 @@ async function test(name, browser, fn) {
     }
   });
 
+  await test('Escape and the browser\'s back gesture are the back key; a hidden tab pauses', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    await page.keyboard.press('Escape');
+    await play(page, 'wait 0.5\nexpect exitPanel active true');
+    await page.goBack();  // the back gesture: the page keeps an entry of its own to go back from
+    await play(page, 'wait 0.8\nexpect exitPanel active false');
+    // The tab goes into the background.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await play(page, 'wait 0.8\nexpect pausePanel active true');
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
+  await test('without IndexedDB the page says the game cannot save, and it plays', browser, async (context) => {
+    await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+    const page = await openPage(context);
+    const message = await page.evaluate(() => document.getElementById('message').textContent);
+    if (!/cannot save/.test(message)) throw new Error(`no message about saving, only "${message}"`);
+    await startClassic(page);
+    await touch(page, 'Board/Boxes/Box0/02');
+    await touch(page, 'NumberPad/Num2');
+    await play(page, 'expect 02/lbl text "2"');
+  });
+
+  await test('Chinese texts render from the subset font', browser, async (context) => {
+    const page = await openPage(context, '?ad=0&lang=zh');
+    await startClassic(page);
+    await page.screenshot({ path: path.join(outDir, 'phone-zh.png') });
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
   await test('host calls reach the browser console', browser, async (context) => {
     const page = await context.newPage();
     const lines = [];

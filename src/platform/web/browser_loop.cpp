@@ -35,8 +35,9 @@ void Tick() {
   if (!TakeWake() && !gForce && now + 8 < gNextDue) return;
   gForce = false;
   double wait = gFrame();
-  if (wait < 0) {
+  if (wait < 0) {  // the player quit
     emscripten_cancel_main_loop();
+    EM_ASM({ if (Module.sudokuEnded) Module.sudokuEnded(); });
     return;
   }
   gNextDue = now + wait * 1000.0;
