@@ -1,0 +1,58 @@
+// Every text of the start screen, the settings and statistics pages, the reset question and the
+// theme window reads at 4.5:1 on what lies under it, in every theme: the start screen as built
+// from the stored theme, the game screen's pages after the player switched themes at run time.
+
+#include <string>
+
+#include "contrast.h"
+#include "design/screens.h"
+#include "design/themes.h"
+#include "screens/theme_manager.h"
+#include "test_screen_fixture.h"
+
+using namespace screen_test;
+
+namespace {
+
+// The colour a label is drawn on: the nearest opaque box it sits in, else the screen colour.
+plat::Color Under(const plat::Widget* w, plat::Color screen) {
+  for (const plat::Widget* p = w->parent(); p; p = p->parent())
+    if (p->graphic().kind == plat::GraphicKind::Box && p->color().a >= 0.99f) return p->color();
+  return screen;
+}
+
+void ExpectReadable(const plat::Widget* node, plat::Color screen, const std::string& what) {
+  if (node->graphic().kind == plat::GraphicKind::Text && !node->text().empty()) {
+    EXPECT_GE(Contrast(node->color(), Under(node, screen)), 4.5)
+        << what << ": " << node->name() << " \"" << node->text() << "\"";
+  }
+  for (int i = 0; i < node->childCount(); ++i) ExpectReadable(node->child(i), screen, what);
+}
+
+TEST_F(ScreenTest, PagesStayReadableAfterEveryThemeSwitch) {
+  Open();
+  ThemeManager* themes = ThemeManager::intance;
+  themes->SetUpToggle();
+  for (int from : {5, 0}) {
+    for (int theme = 0; theme < 6; ++theme) {
+      themes->themeToggles[from]->toggle()->SetIsOn(true);
+      themes->themeToggles[theme]->toggle()->SetIsOn(true);
+      plat::Color screen = themes->CurrentTheme().MainBgColor;
+      for (const char* window : {"SettingMenu", "statisticsPanel", "waringPanel", "ThemeManager", "Bar"})
+        ExpectReadable(Find(window), screen, std::string(window) + " in theme " + std::to_string(theme));
+    }
+  }
+}
+
+TEST_F(ScreenTest, TheStartScreenIsReadableInEveryTheme) {
+  for (int theme = 0; theme < 6; ++theme) {
+    GameManager::SelectedTheme = theme;
+    plat::Widget* layer = root->CreateChild("Layer" + std::to_string(theme));
+    design::BuildScreen(design::kStartScreen, layer);
+    Frames(1);  // the theme colours of the title and the buttons
+    ExpectReadable(layer, design::StoredTheme().MainBgColor, "start screen in theme " + std::to_string(theme));
+    layer->Destroy();
+  }
+}
+
+}  // namespace
