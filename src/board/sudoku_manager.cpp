@@ -139,6 +139,10 @@ void SudokuManager::LoadAtStart() {
   // The level number keys the per-level win and loss records of this game.
   currentLevel = *last;
   LoadGame(saved, *last);
+  // A game left lost (the player quit on the failure window or the explanation before it)
+  // stays lost: it does not play on at three mistakes.
+  int wrongs = *GameManager::WrongNumberOf(phase);
+  if (GameManager::MistakesLimit && wrongs > 2) EndGameByMistakes(wrongs);
 }
 
 void SudokuManager::ReplaceUnreadableSave(const std::string& why) {

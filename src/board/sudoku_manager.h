@@ -197,6 +197,8 @@ class SudokuManager : public plat::Component {
   void BookBestTime();
   void RemoveNoteAround(Block* cell, int digit, State& step);
   void ShowWrongText(int count);
+  // The game is lost at `num` mistakes: the explanation of the rule or the failure window.
+  void EndGameByMistakes(int num);
   // A saved board that cannot be shown: log it and start the next level instead.
   void ReplaceUnreadableSave(const std::string& why);
 

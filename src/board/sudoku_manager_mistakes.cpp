@@ -18,14 +18,17 @@ void SudokuManager::JudgeWrong(int num) {
     auto alive = life();
     AdSdk::Instance->showFullAds(
         [this, alive, num] {
-          if (alive.expired()) return;
-          if (links.ThirdMistake)
-            links.ThirdMistake(num);
-          else
-            showWrongDialog();
+          if (!alive.expired()) EndGameByMistakes(num);
         },
         GameManager::show_fail);
   }
+}
+
+void SudokuManager::EndGameByMistakes(int num) {
+  if (links.ThirdMistake)
+    links.ThirdMistake(num);
+  else
+    showWrongDialog();
 }
 
 void SudokuManager::showWrongDialog() {
