@@ -84,6 +84,20 @@ TEST_F(StartTest, TheFaderCoversTheChangeAndLoadsOnce) {
   EXPECT_NE(Find("StartScreen"), nullptr);
 }
 
+TEST_F(StartTest, AFaderWithoutItsAnimationStillLoadsAndComesBack) {
+  Load(design::kStartScreen);
+  ScreenFader* fader = ScreenFader::instance;
+  fader->widget()->GetComponent<plat::TriggerAnimator>()->set_enabled(false);
+  CUtils::LoadScene(1, true);
+  Seconds(0.4);
+  EXPECT_EQ(loads, 2);
+  EXPECT_FALSE(fader->plane->activeSelf());
+  EXPECT_FALSE(fader->fading());
+  CUtils::LoadScene(0, true);
+  Seconds(0.4);
+  EXPECT_EQ(loads, 3);
+}
+
 TEST_F(StartTest, NothingOfTheOldScreenRunsAfterTheChange) {
   Load(design::kClassicScreen);
   Seconds(1.5);

@@ -30,7 +30,12 @@ void ScreenFader::GotoScene(int sceneIndex) {
 
 void ScreenFader::OnSceneLoaded() {
   auto* anim = Animator();
-  if (!anim || !anim->IsInState(kOutState)) return;
+  if (!anim || !anim->IsInState(kOutState)) {
+    // Nothing to fade back from (no animator): the plane goes at once, later changes may fade.
+    if (fading_) ShowPlane(false);
+    fading_ = false;
+    return;
+  }
   anim->SetTrigger("fade_in");
   Timer::Schedule(this, DURATION, [this] {
     ShowPlane(false);
