@@ -15,19 +15,20 @@ namespace design {
 
 class ThemeInks : public plat::Component {
  public:
-  std::vector<plat::Widget*> texts;     // <- defultNumColor
-  std::vector<plat::Widget*> subTexts;  // <- hintNumColor
-  std::vector<plat::Widget*> cards;     // <- boxNormalColor
+  std::vector<plat::WidgetRef> texts;     // <- defultNumColor
+  std::vector<plat::WidgetRef> subTexts;  // <- hintNumColor
+  std::vector<plat::WidgetRef> cards;     // <- boxNormalColor
 
   // Leaves the widget to the theme window's lists, which colour it otherwise.
   void Forget(const plat::Widget* w) {
-    for (auto* list : {&texts, &subTexts, &cards}) std::erase(*list, w);
+    for (auto* list : {&texts, &subTexts, &cards})
+      std::erase_if(*list, [w](const plat::WidgetRef& ref) { return ref.Is(w); });
   }
 
   void Apply(const sudoku::Theme& theme) const {
-    auto paint = [](const std::vector<plat::Widget*>& list, plat::Color c) {
-      for (plat::Widget* w : list)
-        if (plat::Widget::IsAlive(w)) w->SetColor(c.WithAlpha(w->color().a));
+    auto paint = [](const std::vector<plat::WidgetRef>& list, plat::Color c) {
+      for (const plat::WidgetRef& ref : list)
+        if (plat::Widget* w = ref.get()) w->SetColor(c.WithAlpha(w->color().a));
     };
     paint(texts, theme.defultNumColor);
     paint(subTexts, theme.hintNumColor);

@@ -25,7 +25,7 @@ void PlaceAt(Widget* w, float x, float y) {
   w->SetLocalPosition(lx, ly);
 }
 
-Widget* Kit::Track(std::vector<Widget*> sudoku::ThemeManager::*list, Widget* w, Color c) {
+Widget* Kit::Track(std::vector<plat::WidgetRef> sudoku::ThemeManager::*list, Widget* w, Color c) {
   w->SetColor(c);
   if (lists_) (lists_->*list).push_back(w);
   if (inks_) inks_->Forget(w);

@@ -71,7 +71,7 @@ class Kit {
                      const std::string& textTerm, const std::string& cancelTerm, const std::string& okTerm);
 
  private:
-  plat::Widget* Track(std::vector<plat::Widget*> sudoku::ThemeManager::*list, plat::Widget* w, plat::Color c);
+  plat::Widget* Track(std::vector<plat::WidgetRef> sudoku::ThemeManager::*list, plat::Widget* w, plat::Color c);
   sudoku::ThemeManager* lists_;
   ThemeInks* inks_;
   std::function<void()> click_;

@@ -10,9 +10,9 @@
 namespace sudoku {
 
 namespace {
-void Paint(const std::vector<plat::Widget*>& list, plat::Color c) {
-  for (plat::Widget* w : list)
-    if (plat::Widget::IsAlive(w)) w->SetColor(c);
+void Paint(const std::vector<plat::WidgetRef>& list, plat::Color c) {
+  for (const plat::WidgetRef& ref : list)
+    if (plat::Widget* w = ref.get()) w->SetColor(c);
 }
 }  // namespace
 

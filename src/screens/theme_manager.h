@@ -22,12 +22,13 @@ class ThemeManager : public plat::Component {
   static inline ThemeManager* intance = nullptr;
 
   // ---- set with the screen, in declaration order ----
-  std::vector<plat::Widget*> lightColorElements;   // <- lightColor
-  std::vector<plat::Widget*> DarkColorElements;    // <- darkColor
-  std::vector<plat::Widget*> BottomNumBgElements;  // <- BottomNumBgColor
-  std::vector<plat::Widget*> MainBgElements;       // <- MainBgColor
-  std::vector<plat::Widget*> ButtonAllBgElements;  // <- ButtonAllBgColor
-  std::vector<plat::Widget*> themeToggles;         // six, in theme order
+  // Elements painted on a theme change; null once destroyed.
+  std::vector<plat::WidgetRef> lightColorElements;   // <- lightColor
+  std::vector<plat::WidgetRef> DarkColorElements;    // <- darkColor
+  std::vector<plat::WidgetRef> BottomNumBgElements;  // <- BottomNumBgColor
+  std::vector<plat::WidgetRef> MainBgElements;       // <- MainBgColor
+  std::vector<plat::WidgetRef> ButtonAllBgElements;  // <- ButtonAllBgColor
+  std::vector<plat::Widget*> themeToggles;           // six, in theme order
   std::array<Theme, 6> themes{};
 
   // Further colouring of the screen after the five lists (the design's texts and cards).
