@@ -29,7 +29,7 @@ void BuildStartPanel(GameScreen& s) {
 
   Widget* classic = kit.WideButton(panel, "ClassicButton", plat::Tr("start_classic"), start_layout::kChoice, true,
                                    [init] { init->OnClick(2); }, icon::kPlay);
-  PlaceAt(classic, plat::kDesignWidth / 2, start_layout::kClassicY);
+  PlaceAt(AsMainButton(classic), plat::kDesignWidth / 2, start_layout::kClassicY);
   Widget* daily = kit.WideButton(panel, "DailyButton", plat::Tr("menu_daily"), start_layout::kChoice, false,
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, plat::kDesignWidth / 2, start_layout::kDailyY);

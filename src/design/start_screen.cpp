@@ -11,6 +11,7 @@
 #include "design/ui_kit.h"
 #include "platform/localization.h"
 #include "screens/change_the_me.h"
+#include "screens/desktop_keys.h"
 #include "screens/difficulty_item.h"
 #include "screens/init_controller.h"
 #include "state/game_manager.h"
@@ -74,6 +75,7 @@ void BuildStartScreen(Widget* parent) {
   Widget* classic = kit.WideButton(root, "ClassicButton", plat::Tr("start_classic"), start_layout::kChoice, true,
                                    [init] { init->OnClick(2); }, icon::kPlay);
   PlaceAt(classic, kCentreX, start_layout::kClassicY);
+  classic->AddComponent<sudoku::MainButton>();  // Enter on the desktop
   Widget* daily = kit.WideButton(root, "DailyButton", plat::Tr("menu_daily"), start_layout::kChoice, false,
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, kCentreX, start_layout::kDailyY);
