@@ -208,11 +208,15 @@ TEST_F(StartTest, TheStartPanelSlidesAndHandsOver) {
   plat::Widget* w = Find("StartPanel");
   EXPECT_FLOAT_EQ(w->localPosition().x, -720);
   EXPECT_TRUE(w->FindDeep("DailyButton")->activeSelf());  // the daily choice has its calendar
+  // Waiting beside the screen, its buttons are out of a finger's (and the keyboard's) reach.
+  plat::Widget* classic = w->FindDeep("ClassicButton");
+  EXPECT_FALSE(plat::Input::ReachAtCentre(root.get(), classic).reachable);
   MainMenu::intance->links.InitGameShow();
   panel->Show();  // ignored: the slide is still running
   Frames(14);
   EXPECT_FLOAT_EQ(w->localPosition().x, 0);
   EXPECT_TRUE(panel->IsShowing());
+  EXPECT_TRUE(plat::Input::ReachAtCentre(root.get(), classic).reachable);
 
   GameManager::TempScence = 0;
   GameManager::DailyNumber = 1;

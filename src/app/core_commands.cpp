@@ -59,6 +59,7 @@ CommandResult TapWidget(const std::string& path) {
   if (!w) return CommandResult::Fail("no active widget at " + path);
   auto reach = plat::Input::ReachAtCentre(root, w);
   if (!reach.hit) return CommandResult::Fail(path + " does not take the pointer");
+  if (!reach.onScreen) return CommandResult::Fail(path + " is off the screen");
   if (!reach.reachable) return CommandResult::Fail(path + " is covered by " + Describe(reach.hit));
   return TapAt(reach.point.x, reach.point.y);
 }

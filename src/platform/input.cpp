@@ -82,7 +82,9 @@ Input::Reach Input::ReachAtCentre(Widget* root, Widget* w) {
   Reach reach;
   reach.point = {r.x + r.w / 2, r.y + r.h / 2};
   reach.hit = HitRec(root, reach.point.x, reach.point.y);
-  reach.reachable = reach.hit && (within(reach.hit, w) || within(w, reach.hit));
+  reach.onScreen = reach.point.x >= 0 && reach.point.x < kDesignWidth && reach.point.y >= 0 &&
+                   reach.point.y < kDesignHeight;
+  reach.reachable = reach.onScreen && reach.hit && (within(reach.hit, w) || within(w, reach.hit));
   return reach;
 }
 

@@ -61,6 +61,7 @@ class Input {
   struct Reach {
     Vec2 point;
     Widget* hit = nullptr;
+    bool onScreen = false;  // the centre lies on the screen (a panel waiting beside it does not)
     bool reachable = false;
   };
   static Reach ReachAtCentre(Widget* root, Widget* w);
