@@ -75,6 +75,27 @@ TEST_F(RenderText, LongTextWrapsAndSingleWordsDoNot) {
   EXPECT_EQ(lines->h, 2 * oneLine);
 }
 
+TEST_F(RenderText, ChineseLinesNeverStartWithClosingPunctuationNorEndWithAnOpeningOne) {
+  // A box four characters wide: the greedy break would put the full stop (or the comma, or the
+  // closing bracket) first on the second line, or leave an opening bracket last on the first.
+  int four = 0, h = 0;
+  TextRaster::Get().Measure("谜题谜题", 40, false, 0, &four, &h);
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"谜题谜题。谜题", "谜题谜\n题。谜题"},
+      {"谜题谜题，谜题", "谜题谜\n题，谜题"},
+      {"谜题谜题）谜题", "谜题谜\n题）谜题"},
+      {"谜题谜（题谜题", "谜题谜\n（题谜题"},
+  };
+  for (const Case& c : cases) {
+    MaskPtr wrapped = Render(c.text, four, 300, TextAlign::Left);
+    MaskPtr broken = Render(c.expected, four, 300, TextAlign::Left);
+    EXPECT_TRUE(SamePixels(wrapped, broken)) << c.text;
+  }
+}
+
 TEST_F(RenderText, AlignmentPlacesTheTextInItsBox) {
   const int boxW = 400, boxH = 80;
   MaskPtr left = Render("12:34", boxW, boxH, TextAlign::Left);
