@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/log.h"
@@ -78,6 +79,17 @@ void Encode(char32_t cp, std::string& out) {
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Chinese punctuation that may not begin a line (stops, commas, closing brackets and quotes)
+// and that may not end one (opening brackets and quotes).
+bool NoLineStart(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"。，、．！？；：）」』】〕》〉”’…·％～｝］";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（「『【〔《〈“‘｛［";
+  return kOpening.find(c) != std::u32string_view::npos;
 }
 
 struct Glyph {
@@ -163,7 +175,8 @@ struct TextRaster::Impl {
     std::vector<Line> lines;
     std::vector<Glyph> glyphs;
     auto flushParagraph = [&]() {
-      // Greedy wrapping over glyph advances; break after spaces or around CJK characters.
+      // Greedy wrapping over glyph advances; break after spaces or around CJK characters, but
+      // never before a closing or after an opening punctuation mark.
       size_t start = 0;
       while (true) {
         size_t n = glyphs.size();
@@ -174,7 +187,9 @@ struct TextRaster::Impl {
           if (wrap > 0 && width + adv > wrap && end > start) break;
           width += adv;
           char32_t c = glyphs[end].cp;
-          if (c == ' ' || IsCjk(c) || (end + 1 < n && IsCjk(glyphs[end + 1].cp))) lastBreak = end + 1;
+          bool nextIsCjk = end + 1 < n && IsCjk(glyphs[end + 1].cp);
+          bool keptTogether = NoLineEnd(c) || (end + 1 < n && NoLineStart(glyphs[end + 1].cp));
+          if ((c == ' ' || IsCjk(c) || nextIsCjk) && !keptTogether) lastBreak = end + 1;
         }
         size_t cut = end;
         if (end < n && lastBreak > start) {
