@@ -10,10 +10,6 @@
 namespace sudoku {
 
 namespace {
-plat::Widget* StackWindow(plat::Widget* StackManager::*field) {
-  return StackManager::Instance ? StackManager::Instance->*field : nullptr;
-}
-
 // The settings window opens from a running classic game (3 -> 10) or elsewhere in classic (5).
 void ClassicSettingsMarker() { GameManager::TempScence = GameManager::TempScence == 3 ? 10 : 5; }
 }  // namespace
@@ -23,7 +19,7 @@ void ClickSendEvent::Awake() { RegisterInvokable("Canvasalpha", [this] { Canvasa
 void ClickSendEvent::HomeClickDaily() {
   AdSdk::Instance->showFullAds(
       [] {
-        ExtentionMethods::Activate(StackWindow(&StackManager::DailyPrefab));
+        ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::DailyPrefab));
         GameManager::DailyNumber = 2;
         Analytics::Send(ev::ClassicClickDaily);
       },
@@ -36,7 +32,7 @@ void ClickSendEvent::HomeClickSetting() {
   AdSdk::Instance->showFullAds(
       [this] {
         plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
-        ExtentionMethods::Activate(StackWindow(&StackManager::SettingMenu));
+        ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::SettingMenu));
         if (GameManager::IsClassic) {
           Analytics::Send(ev::ClassicClickSetting);
           ClassicSettingsMarker();
@@ -50,7 +46,7 @@ void ClickSendEvent::HomeClickSetting() {
 
 void ClickSendEvent::ErrorNumOnclick() {
   plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
-  ExtentionMethods::Activate(StackWindow(&StackManager::SettingMenu));
+  ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::SettingMenu));
   if (GameManager::IsClassic) {
     Analytics::Send(ev::ClassicClickHome3Errors);
     ClassicSettingsMarker();
@@ -87,7 +83,7 @@ void ClickSendEvent::OnClickbigblue() { Analytics::Send(ev::ThemeClickBigblue); 
 void ClickSendEvent::TheMeClickOk() {
   AdSdk::Instance->showFullAds(
       [] {
-        ExtentionMethods::Deactivate(StackWindow(&StackManager::ThemeManager));
+        ExtentionMethods::Deactivate(StackManager::WindowOf(&StackManager::ThemeManager));
         Analytics::Send(ev::ThemeClickOk);
       },
       GameManager::theme_ok);

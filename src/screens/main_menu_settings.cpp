@@ -13,12 +13,6 @@
 
 namespace sudoku {
 
-namespace {
-plat::Widget* StackWindow(plat::Widget* StackManager::*field) {
-  return StackManager::Instance ? StackManager::Instance->*field : nullptr;
-}
-}  // namespace
-
 void MainMenu::SetupToggles() {
   const std::pair<plat::Widget*, const BoolProp*> switches[] = {
       {soundToggle, &GameManager::IsSound},
@@ -52,7 +46,7 @@ void MainMenu::OnClickStatis() {
   AdSdk::Instance->showFullAds(
       [this] {
         if (tempStatis) tempStatis->UpdateUI();
-        ExtentionMethods::Activate(StackWindow(&StackManager::statisticsPanel));
+        ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::statisticsPanel));
       },
       GameManager::to_statis);
   Analytics::Send(ev::SettingClickStatistics);
@@ -61,7 +55,7 @@ void MainMenu::OnClickStatis() {
 void MainMenu::OnClickNewbieQuide() {
   AdSdk::Instance->showFullAds(
       [] {
-        ExtentionMethods::Activate(StackWindow(&StackManager::NewbieGuidePanel));
+        ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::NewbieGuidePanel));
         Analytics::Send(ev::SettingClickGuide);
       },
       GameManager::to_newHint);
@@ -70,7 +64,7 @@ void MainMenu::OnClickNewbieQuide() {
 void MainMenu::openThemeManager() {
   AdSdk::Instance->showFullAds(
       [this] {
-        ExtentionMethods::Activate(StackWindow(&StackManager::ThemeManager));
+        ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::ThemeManager));
         if (auto* anim = ThemeManager ? ThemeManager->GetComponent<plat::TriggerAnimator>() : nullptr)
           anim->SetTrigger("init");
         plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);

@@ -23,6 +23,8 @@ class StackManager : public plat::Component {
  public:
   // The registry of the current game screen (replaced by each new screen).
   static inline StackManager* Instance = nullptr;
+  // The window held in `field` of the current registry; null without a game screen.
+  static plat::Widget* WindowOf(plat::Widget* StackManager::*field) { return Instance ? Instance->*field : nullptr; }
 
   std::vector<std::string> screenStack;
 
