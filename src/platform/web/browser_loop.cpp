@@ -29,10 +29,31 @@ bool TakeWake() {
   }) != 0;
 }
 
+bool gPaused = false;
+
+// Back to frames at the display rate (input, a script, the next due frame).
+void Resume() {
+  if (!gPaused) return;
+  gPaused = false;
+  EM_ASM({ clearTimeout(Module.sudokuIdleTimer); Module.sudokuIdle = false; });
+  emscripten_resume_main_loop();
+}
+
 void Tick() {
   double now = emscripten_get_now();
   // The animation callback comes a little early or late; a frame due within half a frame runs.
-  if (!TakeWake() && !gForce && now + 8 < gNextDue) return;
+  if (!TakeWake() && !gForce && now + 8 < gNextDue) {
+    // Idle: no animation callbacks at all until the next frame is due or the page sees input.
+    if (gNextDue - now > 40) {
+      gPaused = true;
+      emscripten_pause_main_loop();
+      EM_ASM({
+        Module.sudokuIdle = true;
+        Module.sudokuIdleTimer = setTimeout(function() { Module._sudoku_wake(); }, $0);
+      }, gNextDue - now - 12);
+    }
+    return;
+  }
   gForce = false;
   double wait = gFrame();
   if (wait < 0) {  // the player quit
@@ -89,15 +110,21 @@ void PublishDump(const std::string& name, const std::string& json) {
 // Calls of the page (index.html).
 extern "C" {
 
+// Input in the page, or the idle wait is over: frames again from the next animation callback.
+EMSCRIPTEN_KEEPALIVE void sudoku_wake() {
+  plat::web::gForce = true;
+  plat::web::Resume();
+}
+
 EMSCRIPTEN_KEEPALIVE void sudoku_run_script(const char* text) {
   if (plat::web::gScriptStart) plat::web::gScriptStart(text);
-  plat::web::gForce = true;
+  sudoku_wake();
 }
 
 // The browser's back gesture.
 EMSCRIPTEN_KEEPALIVE void sudoku_back() {
   plat::Input::Get().KeyDown("back");
-  plat::web::gForce = true;
+  sudoku_wake();
 }
 
 // The page is being hidden or left: run a frame now so a pause and the store's commit land
@@ -106,6 +133,7 @@ EMSCRIPTEN_KEEPALIVE void sudoku_frame_now() {
   if (!plat::web::gFrame) return;
   plat::web::gForce = true;
   plat::web::Tick();
+  sudoku_wake();
 }
 
 }  // extern "C"

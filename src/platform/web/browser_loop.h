@@ -11,8 +11,8 @@ namespace plat::web {
 
 // Hands the frames to the browser's animation callback and returns only to the browser (the
 // caller's locals stay alive: the C stack is not unwound). `frame` runs one frame and returns
-// how long the game may idle before the next one; a negative value ends the frames. Idle
-// animation callbacks cost nothing: a frame runs when it is due or when the page saw input.
+// how long the game may idle before the next one; a negative value ends the frames. While idle
+// the loop stops asking for animation callbacks: a timer or the page's input wakes it.
 [[noreturn]] void RunFrames(std::function<double()> frame);
 
 // The window size the page offers, in device pixels (the CSS viewport times the device pixel
