@@ -233,6 +233,21 @@ async function test(name, browser, fn) {
     if (page.errors.length) throw new Error(page.errors.join('\n'));
   });
 
+  await test('turned to landscape the canvas follows at device pixels and the game stays letterboxed', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await play(page, 'wait 0.3');
+    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    if (size.join() !== '2532,1170') throw new Error(`canvas ${size} after turning`);
+    // Bars left and right of the portrait game, the board's cell still takes a finger.
+    const [bar] = await canvasPixels(page, [[-40, 640]]);
+    if (bar.join() !== '21,23,28') throw new Error(`no letterbox bar: ${bar}`);
+    await touch(page, 'Board/Boxes/Box0/02');
+    await touch(page, 'NumberPad/Num2');
+    await play(page, 'expect 02/lbl text "2"');
+  });
+
   await test('without IndexedDB the page says the game cannot save, and it plays', browser, async (context) => {
     await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
     const page = await openPage(context);
