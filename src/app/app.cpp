@@ -50,6 +50,11 @@ Options gOptions;
 
 void Report(const std::string& message) { std::fprintf(stderr, "sudoku: %s\n", message.c_str()); }
 
+std::string Capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
 // Creates the data directory and proves it can be written.
 bool PrepareDataDir(const std::string& dir, std::string* error) {
   std::error_code ec;
@@ -153,10 +158,7 @@ bool Run::PrepareFiles(std::string* error) {
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (!PrepareDataDir(dataDir_, error)) return false;
   // Two games on one folder would each overwrite the other's moves.
-  if (!folderLock_.Acquire(dataDir_, error)) {
-    if (!options_.headless && error) plat::ShowErrorDialog("Sudoku", *error);
-    return false;
-  }
+  if (!folderLock_.Acquire(dataDir_, error)) return false;
 
   std::string resources = ResourceRoot();
   std::error_code resourcesError;
@@ -373,6 +375,8 @@ int RunGame(const Options& options) {
   std::string error;
   if (!run.Start(&error)) {
     Report(error);
+    // Started from a desktop, the player sees no terminal: say it in a small dialog too.
+    if (!options.headless) plat::ShowErrorDialog("Sudoku", Capitalized(error));
     return 1;
   }
   return run.SaveLast(options.headless ? run.Headless() : run.Windowed());
