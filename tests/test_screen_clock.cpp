@@ -1,6 +1,8 @@
 // The game clock of the bar counts one second per second of real time: it does not fall behind
 // when frames come late, and it does not rush to catch up after a stall.
 
+#include <filesystem>
+
 #include "test_screen_fixture.h"
 
 using namespace screen_test;
@@ -18,6 +20,40 @@ TEST_F(ScreenTest, TheClockKeepsItsCadenceWithLateFramesAndSkipsAStall) {
   EXPECT_EQ(GameManager::EasyTime.Get(), before + 1);
   Seconds(3);
   EXPECT_NEAR(GameManager::EasyTime.Get(), before + 4, 1);
+}
+
+TEST_F(ScreenTest, TheClockAloneIsWrittenEveryFiveSecondsAMoveAndQuittingAtOnce) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("clock-commits-" + std::to_string(::getpid()) + ".sqlite3");
+  fs::remove(file);
+  auto& store = plat::PrefsStore::Get();
+  ASSERT_TRUE(store.Open(file.string()));
+  Open();
+  Frames(1);
+  uint64_t before = store.DiskWrites();
+  float start = GameManager::EasyTime;
+  Seconds(20);
+  EXPECT_NEAR(GameManager::EasyTime.Get(), start + 20, 1);
+  EXPECT_GE(store.DiskWrites() - before, 3u);
+  EXPECT_LE(store.DiskWrites() - before, 5u) << "one write per five seconds of ticking, not one per second";
+  // A move lands in the frame it is made, with the waiting seconds.
+  Block* empty = nullptr;
+  for (Block* b : board->blocks)
+    if (b->canEdit && b->num == 0 && !empty) empty = b;
+  ASSERT_NE(empty, nullptr);
+  board->OnBlockClick(empty);
+  board->SetNumber(empty->andNum);
+  Frames(1);
+  EXPECT_EQ(store.PendingWrites(), 0u) << "no move is ever deferred";
+  // Quitting writes the seconds that were still waiting.
+  Seconds(2);
+  EXPECT_GT(store.PendingWrites(), 0u);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_EQ(store.PendingWrites(), 0u);
+  store.Close();
+  fs::remove(file);
+  fs::remove(file.string() + "-wal");
+  fs::remove(file.string() + "-shm");
 }
 
 }  // namespace

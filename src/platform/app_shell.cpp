@@ -1,6 +1,7 @@
 #include "platform/app_shell.h"
 
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/widget.h"
 
 namespace plat {
@@ -32,6 +33,8 @@ void AppShell::RemovePauseListener(int id) {
 void AppShell::NotifyPause(bool paused) {
   auto copy = pauseListeners_;  // a listener may remove itself
   for (auto& [id, fn] : copy) fn(paused);
+  // Going to the background writes everything, the clock's waiting seconds too.
+  if (paused) PrefsStore::Get().Commit();
 }
 
 void AppShell::LoadScreen(int index) {

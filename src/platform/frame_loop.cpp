@@ -56,7 +56,7 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
     root_->ApplyLayout();
     layoutAt_ = Widget::Revision();
   }
-  PrefsStore::Get().Commit();
+  PrefsStore::Get().CommitFrame(sched.RealTime());
   Input::Get().EndFrame();
   Widget::FlushGraveyard();
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -293,6 +294,24 @@ void PrefsStore::DeleteAll() {
   values_.clear();
   pending_.clear();
   if (db_) pendingDeleteAll_ = true;
+}
+
+void PrefsStore::SetMayWait(std::set<std::string> keys, double maxWait) {
+  mayWait_ = std::move(keys);
+  maxWait_ = maxWait;
+}
+
+bool PrefsStore::CommitFrame(double realNow) {
+  if (pending_.empty()) waitingSince_.reset();
+  bool onlyWaiting = !pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_ &&
+                     std::all_of(pending_.begin(), pending_.end(),
+                                 [this](const auto& change) { return mayWait_.count(change.first) > 0; });
+  if (onlyWaiting) {
+    if (!waitingSince_) waitingSince_ = realNow;
+    if (realNow - *waitingSince_ < maxWait_) return true;
+  }
+  waitingSince_.reset();
+  return Commit();
 }
 
 bool PrefsStore::Commit() {

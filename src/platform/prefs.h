@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -47,6 +48,14 @@ class PrefsStore {
   // Writes the pending changes in one transaction. Returns false (and keeps them pending) when
   // the disk refused them; they are tried again at the next commit.
   bool Commit();
+  // Keys whose changes alone may wait (the game clock's seconds): while nothing else is
+  // pending, the frame's commit leaves them up to `maxWait` seconds of real time. A change of
+  // any other key (a move, a pause, focus loss) and every explicit Commit (quitting) write
+  // them at once with it.
+  void SetMayWait(std::set<std::string> keys, double maxWait);
+  // The end-of-frame commit: Commit, unless only keys that may wait are pending and the
+  // oldest of them has waited less than maxWait.
+  bool CommitFrame(double realNow);
   // The failure of the last commit (None once one succeeds) and SQLite's words for it.
   SaveProblem saveProblem() const { return saveProblem_; }
   const std::string& saveError() const { return saveError_; }
@@ -78,6 +87,9 @@ class PrefsStore {
   std::string saveError_;
   std::string path_;
   uint64_t diskWrites_ = 0;
+  std::set<std::string> mayWait_;
+  double maxWait_ = 0;
+  std::optional<double> waitingSince_;
 };
 
 }  // namespace plat

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/links.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 
 namespace sudoku {
 
@@ -103,6 +105,14 @@ std::string GameManager::GetTimeString(double t) {
   std::string out;
   if (h > 0) out = Two(h) + " : ";
   return out + Two(m) + " : " + Two(s);
+}
+
+void GameManagerHost::Awake() {
+  constexpr double kClockMayWait = 5.0;
+  std::set<std::string> clockKeys;
+  for (int m = 0; m < 4; ++m) clockKeys.insert(GameManager::TimeOf(m)->key.Build());
+  clockKeys.insert(GameManager::GameTime.key.Build());
+  plat::PrefsStore::Get().SetMayWait(std::move(clockKeys), kClockMayWait);
 }
 
 }  // namespace sudoku
