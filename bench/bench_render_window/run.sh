@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Window figures under Xvfb: time from exec to the first painted frame and to the board with its
-# digits (median of 5 starts), resident memory after 60 s of play, CPU used over 10 s with a
-# board shown and the clock ticking. Usage: bench/bench_render_window/run.sh [path/to/sudoku]
-# (starts its own Xvfb when there is no display; needs xvfb, xdotool and a C compiler)
+# Window figures under Xvfb, each a median of several runs:
+# - first painted frame after exec, of the game and, in the same run and measured the same way,
+#   of a bare SDL2 window with the same framebuffer hint (bare_window.c), and their ratio;
+# - the board with its digits after exec;
+# - key press and click to the repaint they cause, on the board of a game in progress;
+# - resident memory after 60 s of play, CPU per second with a board shown and the clock ticking.
+# Budgets: first paint at most 1.5 times the bare window's, key to repaint at most 5 ms, idle
+# CPU at most 0.3 ms per second; the script says which ones are kept and exits 1 when one is not.
+# Usage: bench/bench_render_window/run.sh [path/to/sudoku]
+# (starts its own Xvfb when there is no display; needs xvfb, xdotool, SDL2 and a C compiler)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-$here/../../build/sudoku}")
@@ -10,40 +16,80 @@ if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 "$here/first_paint.c" -lX11 -o "$work/first_paint"
+# libXtst's runtime library comes with xdotool; its headers are not needed.
+cc -O2 "$here/input_latency.c" -lX11 -l:libXtst.so.6 -o "$work/input_latency"
+# shellcheck disable=SC2046
+cc -O2 "$here/bare_window.c" $(pkg-config --cflags --libs sdl2) -o "$work/bare_window"
 
-measure() {
-  local first=() board=()
-  for i in 1 2 3 4 5; do
-    read -r f b < <("$work/first_paint" "$game" --data-dir "$work/start$i")
-    first+=("$f"); board+=("$b")
-  done
-  median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
-  echo "first painted frame: $(median "${first[@]}") ms after exec (runs: ${first[*]})"
-  echo "board with its digits: $(median "${board[@]}") ms after exec (runs: ${board[*]})"
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+failed=0
+budget() {  # NAME VALUE LIMIT UNIT
+  if awk -v v="$2" -v l="$3" 'BEGIN {exit !(v <= l)}'; then
+    echo "  budget kept: $1 $2 $4 <= $3 $4"
+  else
+    echo "  BUDGET MISSED: $1 $2 $4 > $3 $4"
+    failed=1
+  fi
+}
 
-  "$game" --data-dir "$work/play" 2>/dev/null &
-  local pid=$!
-  sleep 1
-  local wid
-  wid=$(xdotool search --sync --pid "$pid" | head -1)
-  # A minute of play in notes mode (no mistakes end it): taps on cells, digits, arrows, undo.
-  xdotool key --window "$wid" n
-  local end=$((SECONDS + 60)) k=0
-  while ((SECONDS < end)); do
-    xdotool mousemove --window "$wid" $((40 + (k * 56) % 480)) $((190 + (k * 56 / 480 % 9) * 56)) click 1
-    xdotool key --window "$wid" $((k % 9 + 1)) Right $(((k + 4) % 9 + 1))
-    if ((k % 10 == 9)); then xdotool key --window "$wid" u; fi
-    sleep 0.5
-    k=$((k + 1))
-  done
-  sleep 3
-  echo "resident memory after 60 s of play: $(awk '/VmRSS/ {print $2}' /proc/$pid/status) kB (peak $(awk '/VmHWM/ {print $2}' /proc/$pid/status) kB)"
-  local t0 t1
+# A data folder in which the guide of the first start has been seen, as a returning player's.
+prepared() {
+  printf 'tap StartScreen/ClassicButton\nwait 1\ntap NewbieGuidePanel/SkipButton\nwait 1\n' >"$work/prep.script"
+  "$game" --headless --data-dir "$1" --script "$work/prep.script" >/dev/null 2>&1
+}
+
+first=() board=() bare=()
+for i in 1 2 3 4 5 6 7; do
+  read -r f _ < <("$work/first_paint" "$work/bare_window")
+  bare+=("$f")
+  read -r f b < <("$work/first_paint" "$game" --data-dir "$work/start$i")
+  first+=("$f"); board+=("$b")
+done
+mf=$(median "${first[@]}") mb=$(median "${bare[@]}")
+echo "first painted frame: $mf ms after exec (runs: ${first[*]})"
+echo "bare SDL2 window, same hint: $mb ms after exec (runs: ${bare[*]})"
+ratio=$(awk -v a="$mf" -v b="$mb" 'BEGIN {printf "%.2f", a / b}')
+echo "first paint ratio, game / bare window: $ratio"
+budget "first paint ratio" "$ratio" 1.5 "x"
+echo "board with its digits: $(median "${board[@]}") ms after exec (runs: ${board[*]})"
+
+prepared "$work/play"
+"$game" --data-dir "$work/play" 2>/dev/null &
+pid=$!
+sleep 1
+wid=$(xdotool search --sync --pid "$pid" | head -1)
+# Into the game from the start screen (its Classic button, at 50% across and 52% down).
+xdotool mousemove --window "$wid" 270 498 click 1
+sleep 2
+read -r key keys < <("$work/input_latency" key Right Left)
+echo "key press to repaint: $key ms (runs: $keys)"
+budget "key to repaint" "$key" 5 "ms"
+read -r click clicks < <("$work/input_latency" click 100 250 160 250)
+echo "click to repaint: $click ms (runs: $clicks)"
+
+# A minute of play in notes mode (no mistakes end it): taps on cells, digits, arrows, undo.
+xdotool key --window "$wid" n
+end=$((SECONDS + 60)) k=0
+while ((SECONDS < end)); do
+  xdotool mousemove --window "$wid" $((40 + (k * 56) % 480)) $((190 + (k * 56 / 480 % 9) * 56)) click 1
+  xdotool key --window "$wid" $((k % 9 + 1)) Right $(((k + 4) % 9 + 1))
+  if ((k % 10 == 9)); then xdotool key --window "$wid" u; fi
+  sleep 0.5
+  k=$((k + 1))
+done
+sleep 3
+echo "resident memory after 60 s of play: $(awk '/VmRSS/ {print $2}' /proc/$pid/status) kB (peak $(awk '/VmHWM/ {print $2}' /proc/$pid/status) kB)"
+# Idle: five spans of 10 s with the board shown and the clock ticking.
+idle=()
+for i in 1 2 3 4 5; do
   t0=$(cut -d' ' -f1 /proc/$pid/schedstat)
   sleep 10
   t1=$(cut -d' ' -f1 /proc/$pid/schedstat)
-  echo "CPU over 10 s with the board shown and the clock ticking: $(( (t1 - t0) / 1000 )) us"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-}
-measure
+  idle+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e6 / 10}')")
+done
+mi=$(median "${idle[@]}")
+echo "CPU with the board shown and the clock ticking: $mi ms per second (runs: ${idle[*]})"
+budget "idle CPU" "$mi" 0.3 "ms/s"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+exit $failed

@@ -1,12 +1,13 @@
 #pragma once
 
-// Sound through SDL2_mixer: each clip is synthesised on its first play; each play takes a free
-// channel so clips overlap. The audio device opens on the first play and closes again after
-// a few silent seconds, so an idle game keeps no audio thread busy. No device is not an
-// error: the game stays silent.
+// Sound through SDL's audio device with a small mixer of our own: each clip is synthesised on
+// its first play; each play takes a free voice of 16 so clips overlap. The audio device opens
+// on the first play and closes again after a few silent seconds, so an idle game keeps no audio
+// thread busy. No device is not an error: the game stays silent.
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,14 +27,20 @@ class SdlAudio : public AudioPlayer {
  private:
   bool Open();
   void Close();
-  struct Clip {
-    std::vector<int16_t> samples;
-    Mix_Chunk* chunk = nullptr;
+  bool Playing();
+  // The clip's samples (synthesised on first use); null for an unknown name.
+  const std::vector<int16_t>* Samples(const std::string& name);
+  // SDL's audio thread asks for the next `bytes` of sound.
+  static void Fill(void* self, Uint8* out, int bytes);
+
+  struct Voice {
+    const std::vector<int16_t>* samples = nullptr;  // null: free
+    size_t at = 0;
   };
-  // The clip ready to play on the open device (made on first use); null for an unknown name.
-  Clip* Loaded(const std::string& name);
-  std::map<std::string, Clip> clips_;
-  bool open_ = false;
+  std::map<std::string, std::vector<int16_t>> clips_;
+  std::array<Voice, 16> voices_{};  // shared with the audio thread, under SDL's device lock
+  std::vector<int> mix_;            // the audio thread's sum of the voices
+  SDL_AudioDeviceID device_ = 0;
   bool unavailable_ = false;
 #ifdef __EMSCRIPTEN__
   bool suspended_ = false;  // the page's device, kept through silence (see Close)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +26,18 @@ const char* const kCjk[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                             "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
                             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
 
+TTF_Font* OpenAt(const char* path, int px) {
+  TTF_Font* f = TTF_OpenFont(path, px);
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  return f;
+}
+
+// The first of the font files that opens; `chosen` names it.
 template <size_t N>
-TTF_Font* OpenFirst(const char* const (&paths)[N]) {
+TTF_Font* OpenFirst(const char* const (&paths)[N], const char*& chosen) {
   for (const char* p : paths)
-    if (TTF_Font* f = TTF_OpenFont(p, 32)) {
-      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (TTF_Font* f = OpenAt(p, 32)) {
+      chosen = p;
       return f;
     }
   return nullptr;
@@ -116,8 +125,9 @@ struct TextRaster::Impl {
   TTF_Font* latinBold = nullptr;
   TTF_Font* cjk = nullptr;
   bool cjkTried = false;
-  int sizeOf[3] = {0, 0, 0};
-  int cjkStyle = -1;
+  const char* path[3] = {nullptr, nullptr, nullptr};  // latin, latin bold, CJK
+  // One font object per file, size and style: a size change never empties a glyph cache.
+  std::map<std::tuple<int, int, int>, TTF_Font*> sized;
 
   bool Init() {
     if (tried) return latin || cjk;
@@ -126,8 +136,8 @@ struct TextRaster::Impl {
       LogError(std::string("text: cannot start the font library: ") + TTF_GetError());
       return false;
     }
-    latin = OpenFirst(kLatin);
-    latinBold = OpenFirst(kLatinBold);
+    latin = OpenFirst(kLatin, path[0]);
+    latinBold = OpenFirst(kLatinBold, path[1]);
     if (!latin) {
       LoadCjk();
       if (!cjk) LogError("text: no font found (install fonts-dejavu-core and fonts-wqy-microhei)");
@@ -137,30 +147,26 @@ struct TextRaster::Impl {
   void LoadCjk() {
     if (cjkTried) return;
     cjkTried = true;
-    cjk = OpenFirst(kCjk);
+    cjk = OpenFirst(kCjk, path[2]);
     if (!cjk) LogError("text: no CJK font found (install fonts-wqy-microhei); Chinese cannot be shown");
   }
   // The font for a face at a pixel size and weight.
   TTF_Font* Font(int face, int px, bool bold) {
-    TTF_Font* f = nullptr;
-    int slot = 0;
+    int slot = 0, style = TTF_STYLE_NORMAL;
     if (face == 0 && latin) {
-      f = bold && latinBold ? latinBold : latin;
-      slot = f == latinBold ? 1 : 0;
-      int style = bold && !latinBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-      if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+      slot = bold && latinBold ? 1 : 0;
+      if (bold && !latinBold) style = TTF_STYLE_BOLD;
     } else {
       LoadCjk();
-      f = cjk ? cjk : latin;
-      slot = 2;
-      if (!f) return nullptr;
-      int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-      if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+      slot = cjk ? 2 : 0;
+      if (!cjk && !latin) return nullptr;
+      if (bold) style = TTF_STYLE_BOLD;
     }
-    if (sizeOf[slot] != px) {
-      TTF_SetFontSize(f, px);
-      sizeOf[slot] = px;
-    }
+    auto key = std::make_tuple(slot, px, style);
+    if (auto it = sized.find(key); it != sized.end()) return it->second;
+    TTF_Font* f = OpenAt(path[slot], px);
+    if (f && style != TTF_STYLE_NORMAL) TTF_SetFontStyle(f, style);
+    sized[key] = f;
     return f;
   }
   int FaceFor(char32_t cp) {

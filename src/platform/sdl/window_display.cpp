@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/app_shell.h"
 #include "platform/input.h"
@@ -32,6 +33,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
     if (error) *error = "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)";
     return nullptr;
   }
+  // The game takes no text input, so Xlib's input method need not parse the locale's Compose
+  // table at start (about 13 ms for UTF-8 locales); a player's own setting is kept.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) {
