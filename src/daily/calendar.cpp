@@ -34,6 +34,9 @@ void Colour(plat::Widget* w, plat::Color c) {
 void Calendar::Awake() {
   instance = this;
   m_selectDT = DateOnly(plat::Clock::Get().NowLocal());
+  // The win guard of a back action lasts 3 s of the screen that armed it; one left stored by a
+  // game quit within them would keep every later board from being won.
+  GameManager::IsDailyWin = true;
 }
 
 void Calendar::OnDestroy() {
