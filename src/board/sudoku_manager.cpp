@@ -106,8 +106,10 @@ plat::Routine SudokuManager::TempStartRoutine() {
   if (GameManager::IsClassic)
     LoadAtStart();
   else
-    LoadGame(1, GameManager::SeedNumber);
+    LoadDailyGame();
 }
+
+void SudokuManager::LoadDailyGame() { LoadGame(static_cast<int>(GameModeType::Medium), GameManager::SeedNumber); }
 
 void SudokuManager::LoadAtStart() {
   int phase = GameMaster::PhaseNum();
@@ -190,6 +192,12 @@ void SudokuManager::LoadNewGame(bool showAd) {
 void SudokuManager::LoadNewGameFromWinDialog() { LoadNewGame(!HasShowWinAd); }
 
 void SudokuManager::NewRestartGame() {
+  // A daily game replays the day's puzzle; the classic level of the chosen difficulty would
+  // stand in for it and be booked as the day's win.
+  if (!GameManager::IsClassic) {
+    LoadDailyGame();
+    return;
+  }
   int phase = GameMaster::PhaseNum();
   if (phase < 0 || phase > 3) return;
   LoadGame(GameManager::GameMode, GameManager::LastLoadedOf(phase)->Get());

@@ -118,6 +118,7 @@ class SudokuManager : public plat::Component {
   void SetupSudokuObjects();
   void TempStart();  // routine: 0.1 s, then continue/start Classic or load the day's puzzle
   void LoadAtStart();
+  void LoadDailyGame();  // the day's puzzle: Medium level SeedNumber
   void LoadNewGame(bool showAd);
   void LoadNewGameFromWinDialog();
   void NewRestartGame();
