@@ -41,8 +41,7 @@ int DaysSinceRatingShown(int interval) {
   for (int k = 0; k < look; ++k) {
     int y = 0, m = 0, d = 0;
     plat::CivilFromDays(today - k, y, m, d);
-    std::string key = std::to_string(y) + "_" + std::to_string(m) + "_" + std::to_string(d) + "ShowFiveStart";
-    if (plat::PrefsStore::Get().GetInt(key, 0) == 1) return k;
+    if (plat::PrefsStore::Get().GetInt(DayStamp(y, m, d) + "ShowFiveStart", 0) == 1) return k;
   }
   return -1;
 }

@@ -26,9 +26,13 @@ std::string GameModeName(int32_t mode) {
   }
 }
 
+std::string DayStamp(int year, int month, int day) {
+  return std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day);
+}
+
 std::string DayStamp() {
   plat::DateTime t = plat::Clock::Get().NowLocal();
-  return std::to_string(t.year) + "_" + std::to_string(t.month) + "_" + std::to_string(t.day);
+  return DayStamp(t.year, t.month, t.day);
 }
 
 int32_t GameManager::InitialHints() { return plat::CallOr(links.InitialHit, 1); }

@@ -17,7 +17,9 @@ enum class GameModeType : int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 }
 // "Easy", "Medium", "Hard", "Expert"; any other value as its decimal digits.
 std::string GameModeName(int32_t mode);
 
-// Day stamp of the local date now: year, "_", month, "_", day without leading zeros.
+// Day stamp of a date: year, "_", month, "_", day without leading zeros ("2024_5_7").
+std::string DayStamp(int year, int month, int day);
+// Day stamp of the local date now.
 std::string DayStamp();
 
 struct GameManager {
