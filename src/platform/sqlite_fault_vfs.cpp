@@ -46,13 +46,22 @@ const sqlite3_io_methods kMethods = {3,        Close,     Read,     Write,      
                                      Lock,     Unlock,    CheckLock, Control,   SectorSize, Device,   ShmMap,
                                      ShmLock,  ShmBarrier, ShmUnmap, Fetch,      Unfetch};
 
+// Our methods at the real file's version: SQLite then never calls a method the real file lacks
+// (shared memory, memory mapping).
+const sqlite3_io_methods* MethodsLike(const sqlite3_io_methods* real) {
+  static sqlite3_io_methods versions[3] = {kMethods, kMethods, kMethods};
+  int v = real->iVersion < 1 ? 1 : real->iVersion > 3 ? 3 : real->iVersion;
+  versions[v - 1].iVersion = v;
+  return &versions[v - 1];
+}
+
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
   File* file = F(f);
   std::memset(file->real(), 0, static_cast<size_t>(gReal->szOsFile));
   file->base.pMethods = nullptr;
   int rc = gReal->xOpen(gReal, name, file->real(), flags, outFlags);
   // A real file without methods failed to open; SQLite then calls no method on ours.
-  if (file->real()->pMethods) file->base.pMethods = &kMethods;
+  if (file->real()->pMethods) file->base.pMethods = MethodsLike(file->real()->pMethods);
   return rc;
 }
 int Delete(sqlite3_vfs*, const char* name, int sync) { return gReal->xDelete(gReal, name, sync); }
