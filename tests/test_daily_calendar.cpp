@@ -43,6 +43,7 @@ TEST_F(CalendarTest, AwardBarAndPlatesFollowTheMonthlyWins) {
       {10, 30, 0.33f, true, true, false, false},  {15, 30, 0.495f, true, true, false, false},
       {20, 30, 0.66f, true, true, true, false},   {29, 30, 0.957f, true, true, true, false},
       {30, 30, 1.0f, true, true, true, true},     {30, 31, 0.99f, true, true, true, false},
+      {20, 31, 0.66f, true, true, true, false},   {29, 31, 0.957f, true, true, true, false},
   };
   for (const Case& c : cases) {
     cal->CleanData();  // only the monthly clean-up hides what the bar showed
