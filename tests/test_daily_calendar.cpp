@@ -233,4 +233,15 @@ TEST_F(CalendarTest, EveryThemeColoursTheCalendarAndItsTextsStayReadable) {
   }
 }
 
+TEST_F(CalendarTest, TodaysRingTakesTheThemeChosenBeforeTheCalendarFirstOpened) {
+  Open();  // built in the first theme
+  GameManager::SelectedTheme = 3;  // then another one chosen in the theme window
+  DailyJump::intance->Show();
+  Seconds(0.5);
+  cal = Calendar::instance;
+  ASSERT_TRUE(cal);
+  EXPECT_EQ(At("Day8/Selected")->color(), cal->theMe_03);
+  EXPECT_EQ(At("Day8/Today")->graphic().borderColor, cal->theMe_03);
+}
+
 }  // namespace
