@@ -174,6 +174,10 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   today->SetActive(false);
   Text(day, "Text", "", 32, kInk, kDayCell, true);
   day->SetCloneHook([days](const Widget&, Widget& to) {
+    // Today's ring in the colour the calendar gave the chosen-day mark when it first opened.
+    Widget* ring = to.Find("Today");
+    Widget* mark = to.Find("Selected");
+    if (ring && mark) ring->EditGraphic().borderColor = mark->color();
     auto* level = to.AddComponent<sudoku::DailyLevel>();
     level->tempBt = &to;
     level->dayText = to.Find("Text");
