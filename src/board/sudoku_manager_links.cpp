@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "board/sudoku_manager.h"
 #include "platform/links.h"
@@ -40,13 +39,9 @@ void SudokuManager::ScreenResumeGame() {
 
 bool SudokuManager::PausingWindowShown() {
   // A window being hidden stays visible a moment but is already out of the registry.
-  static const char* const kPausing[] = {"pausePanel", "wrongPanel", "wrongPanel_novideo", "ErrorHintPanel",
-                                         "quitPanel", "DailyPrefab"};
   auto* stack = StackManager::Instance;
-  if (!stack) return false;
-  return std::any_of(std::begin(kPausing), std::end(kPausing), [stack](const char* name) {
-    return std::find(stack->screenStack.begin(), stack->screenStack.end(), name) != stack->screenStack.end();
-  });
+  return stack && stack->AnyRegistered({"pausePanel", "wrongPanel", "wrongPanel_novideo", "ErrorHintPanel",
+                                        "quitPanel", "DailyPrefab"});
 }
 
 }  // namespace sudoku

@@ -151,7 +151,7 @@ plat::Routine MainMenu::UpdateTime() {
     // A finished board stops the clock at once: the celebration and the advertisement break
     // before the win dialog are not playing time.
     bool finished = SudokuManager::intance && SudokuManager::intance->winBooked();
-    if (!GameManager::IsGamePause && !finished) {
+    if (!GameManager::IsGamePause && !finished && !OfferShown()) {
       if (GameManager::IsClassic) {
         if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) {
           *time += 1.0f;
@@ -183,6 +183,10 @@ void MainMenu::PauseBehindWindow() {
 }
 
 void MainMenu::QuitThis() { GameManager::IsGamePause = true; }
+
+bool MainMenu::OfferShown() {
+  return Stack() && Stack()->AnyRegistered({"freeHint", "fiveStart", "GameCompleted"});
+}
 
 // A running game needs the pause window, and so does one that stands only for a moment with no
 // window open (a new board flashing in, a restart waiting for its advertisement), which would

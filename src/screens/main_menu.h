@@ -136,6 +136,9 @@ class MainMenu : public plat::Component {
   void PauseBehindWindow();
   // Whether losing focus should open the pause window.
   bool NeedsPauseWindow() const;
+  // Whether a window that opens by itself over the board (the free hints, the rating, the
+  // completion) is up: the board cannot be played then, so its clock stands.
+  static bool OfferShown();
   void OpenGame(int mode, const char* event);
   void StartGame(int mode, bool showAd);
   int focusListener_ = 0;

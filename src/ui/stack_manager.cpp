@@ -23,6 +23,12 @@ void StackManager::Push(const std::string& screenName) {
 
 std::string StackManager::Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
 
+bool StackManager::AnyRegistered(std::initializer_list<const char*> names) const {
+  return std::any_of(names.begin(), names.end(), [this](const char* name) {
+    return std::find(screenStack.begin(), screenStack.end(), name) != screenStack.end();
+  });
+}
+
 void StackManager::Pop(const std::string& screenName) {
   auto it = std::find(screenStack.begin(), screenStack.end(), screenName);
   if (it != screenStack.end()) screenStack.erase(it);

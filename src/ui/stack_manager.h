@@ -10,6 +10,7 @@
 // panel (DailyJump) and the calendar. An unset link is skipped; the window is still closed.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
@@ -68,6 +69,8 @@ class StackManager : public plat::Component {
   std::string Peek() const;
   // Removes the name wherever it stands; nothing when absent.
   void Pop(const std::string& screenName);
+  // Whether any of the names is registered.
+  bool AnyRegistered(std::initializer_list<const char*> names) const;
   // Carries out the back table for the given name; an unknown name does nothing.
   void ProcessBackButton(const std::string& currentScreen);
   // Destroys the board's screen object, if set, and clears the reference.
