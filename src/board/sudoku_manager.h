@@ -99,8 +99,7 @@ class SudokuManager : public plat::Component {
     std::function<void()> UpdateDailyWrong;  // MainMenu::UpdateDailyWrong
     std::function<void()> QuitThis;          // MainMenu::QuitThis: pause without a window
     std::function<void()> ResumeGame;        // MainMenu::ResumeGame: unpause, close the pause window
-    std::function<void()> CalendarRefresh;      // Calendar.RefreshCalendar, RefreshTimeButtonContent
-    std::function<void()> CalendarPlateUpdate;  // Calendar.PlateUpdate
+    std::function<void()> CalendarRefresh;  // Calendar.RefreshCalendar, RefreshTimeButtonContent
     // The third mistake ended the game: the explanation of the rule or the failure window
     // (DialogTriggers::OnThirdMistake); unset, the failure window at once.
     std::function<void(int mistakes)> ThirdMistake;

@@ -35,6 +35,13 @@ void SudokuManager::CheckWin() {
   GameManager::DayWinGame += 1;
   GameManager::CurrentGameWin += "1";
   GameManager::DayTimeGame += PlayedTime();
+  // A daily board is never saved: its day and the month's count are booked with the rest of the
+  // win, not after the advertisement, so a game quit during it keeps the day won.
+  if (!GameManager::IsClassic) {
+    GameManager::AllAward = GameManager::Index.Get();
+    GameManager::DailyWin += 1;
+    plat::Call(links.CalendarRefresh);  // the trophy on its day and the bar
+  }
 }
 
 void SudokuManager::StopCelebration() {
@@ -91,10 +98,6 @@ plat::Routine SudokuManager::ShowGameOverPopup() {
 
 plat::Routine SudokuManager::WinGameCallback() {
   bool classic = GameManager::IsClassic;
-  if (!classic) {
-    GameManager::AllAward = GameManager::Index.Get();
-    plat::Call(links.CalendarRefresh);
-  }
   GameManager::IsGamePause = true;
   int center = CurrentSelectedIndex();
   int c = center % 9, r = center / 9;
@@ -121,9 +124,7 @@ plat::Routine SudokuManager::WinGameCallback() {
   show(one_award, !classic);
   if (bt_text) bt_text->SetText(plat::Tr(classic ? "New Game" : "Continue"));
   if (!classic) {
-    GameManager::DailyWin += 1;
-    plat::Call(links.CalendarPlateUpdate);
-    int won = GameManager::DailyWin;
+    int won = GameManager::DailyWin;  // booked with the win
     if (award_num) award_num->SetText(std::to_string(won));
     const std::string* cup = won == 10 ? &plate_01 : won == 20 ? &plate_02 : won == 30 ? &plate_03 : nullptr;
     if (cup) {

@@ -265,7 +265,6 @@ void BuildDailyWindow(GameScreen& s) {
     cal->RefreshCalendar();
     cal->RefreshTimeButtonContent();
   };
-  s.board->links.CalendarPlateUpdate = [cal] { cal->PlateUpdate(); };
 
   // Entered for the daily challenge: the calendar opens with the screen (after MainMenu's start).
   if (plat::AppShell::Get().currentScreen() == kDailyScreen) s.menu->widget()->AddComponent<sudoku::DailyEntrance>();
