@@ -105,4 +105,20 @@ void BM_OneCellChange(benchmark::State& state) {
 }
 BENCHMARK(BM_OneCellChange)->Unit(benchmark::kMicrosecond);
 
+// Idle with the clock ticking: one frame a second of real time, in which only the clock's
+// label changes, then the repaint (the window's work per second while a player thinks).
+void BM_ClockTickFrame(benchmark::State& state) {
+  plat::sdl::Renderer r;
+  r.SetOwnTarget(540, 960);
+  r.Render(Screen().root.get());
+  long long pixels = 0;
+  for (auto _ : state) {
+    plat::FrameLoop::Get().RunFrame(1.0, 1.0);
+    r.Render(Screen().root.get());
+    pixels = r.stats().paintedPixels;
+  }
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(BM_ClockTickFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -52,9 +52,9 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   Tweener::Get().Update(static_cast<float>(dtGame));
   for (size_t i = 0; i < comps_.size(); ++i)
     if (alive(comps_[i]) && comps_[i]->started_) comps_[i]->LateUpdate();
-  if (root_ && Widget::Revision() != layoutAt_) {
+  if (root_ && Widget::LayoutRevision() != layoutAt_) {
     root_->ApplyLayout();
-    layoutAt_ = Widget::Revision();
+    layoutAt_ = Widget::LayoutRevision();
   }
   PrefsStore::Get().CommitFrame(sched.RealTime());
   Input::Get().EndFrame();

@@ -373,13 +373,13 @@ void Widget::SetLocalScale(Vec3 s) {
 void Widget::SetSize(Vec2 s) {
   if (size_ == s) return;
   size_ = s;
-  Changed();
+  LayoutChanged();
 }
 
 void Widget::SetPivot(Vec2 p) {
   if (pivot_ == p) return;
   pivot_ = p;
-  Changed();
+  LayoutChanged();
 }
 
 float Widget::WorldScaleX() const {
@@ -503,7 +503,10 @@ void Widget::SetBlocksRaycasts(bool on) {
 }
 
 GridLayout& Widget::AddGridLayout() {
-  if (!grid_) grid_ = std::make_unique<GridLayout>();
+  if (!grid_) {
+    grid_ = std::make_unique<GridLayout>();
+    LayoutChanged();  // the builder sets it up through the reference (later: SetGridCellSize)
+  }
   return *grid_;
 }
 
@@ -511,7 +514,7 @@ void Widget::SetGridCellSize(Vec2 cell) {
   auto& g = AddGridLayout();
   if (g.cellSize == cell) return;
   g.cellSize = cell;
-  Changed();
+  LayoutChanged();
 }
 
 ParticleEffect& Widget::AddParticles() {

@@ -292,13 +292,21 @@ class Widget {
   static uint64_t StructureRevision() { return structure_; }
   static void StructureChanged() {
     ++structure_;
+    ++layout_;
     ++revision_;
   }
+  // Bumped by what grid layouts depend on (structure, sizes, pivots, grid settings), not by a
+  // text, colour or alpha: a frame that only changed those (the clock's tick) needs no layout.
+  static uint64_t LayoutRevision() { return layout_; }
   // Nodes detached by Destroy are freed here (called at the end of a frame).
   static void FlushGraveyard();
 
  private:
   void Changed() { ++revision_; }
+  void LayoutChanged() {
+    ++layout_;
+    ++revision_;
+  }
   void NotifyActivation(bool nowActive);
   void NotifyDestroy();
   void CopyInto(Widget& to) const;
@@ -332,6 +340,7 @@ class Widget {
 
   static inline uint64_t revision_ = 1;
   static inline uint64_t structure_ = 1;
+  static inline uint64_t layout_ = 1;
 };
 
 // A widget held across frames: null once that widget is destroyed, also when a new widget has
