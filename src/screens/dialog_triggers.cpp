@@ -71,9 +71,10 @@ void DialogTriggers::Start() {
   int hours = MainMenu::intance ? MainMenu::intance->ContTime() : 0;
   if (!rules::OffersFreeHints(playedBefore, hours)) return;
   Timer::Schedule(this, freeHintDelay, [this] {
-    // Offered over the board only: a window the player already has open comes first.
+    // Offered over the board in play only: a window the player already has open comes first,
+    // and a game standing paused (behind the start panel) is not the board.
     StackManager* stack = StackManager::Instance;
-    if (stack && stack->screenStack.empty()) ExtentionMethods::Activate(freeHint);
+    if (stack && stack->screenStack.empty() && !GameManager::IsGamePause) ExtentionMethods::Activate(freeHint);
   });
 }
 
