@@ -89,34 +89,28 @@ void Calendar::WeekGenerator() {
   tpl->Destroy();
 }
 
-void Calendar::DayGenerator() {
-  plat::Widget* tpl = days ? days->Find("DayTemplate") : nullptr;
-  if (!tpl) return;
-  for (int i = 0; i < 42; ++i) {
-    plat::Widget* w = tpl->CloneInto(days);
-    w->SetName("Day" + std::to_string(i));
-    w->SetLocalScale(1);
-    auto* cell = w->AddComponent<DMY>();
-    if (!w->button()) w->AddButton();
-    w->button()->AddListener([this, cell] { OnDayTapped(cell); });
-    _daysPool.push_back(cell);
-  }
-  tpl->Destroy();
-}
+void Calendar::DayGenerator() { _daysPool = CloneCells(days, "DayTemplate", "Day", 42, &Calendar::OnDayTapped); }
 
 void Calendar::MonthGenerator() {
-  plat::Widget* tpl = months ? months->Find("MonthTemplate") : nullptr;
-  if (!tpl) return;
-  for (int i = 0; i < 12; ++i) {
-    plat::Widget* w = tpl->CloneInto(months);
-    w->SetName("Month" + std::to_string(i));
+  _monthYearPool = CloneCells(months, "MonthTemplate", "Month", 12, &Calendar::OnMonthYearTapped);
+}
+
+std::vector<DMY*> Calendar::CloneCells(plat::Widget* container, const char* templateName, const std::string& prefix,
+                                       int count, void (Calendar::*onTap)(DMY*)) {
+  std::vector<DMY*> pool;
+  plat::Widget* tpl = container ? container->Find(templateName) : nullptr;
+  if (!tpl) return pool;
+  for (int i = 0; i < count; ++i) {
+    plat::Widget* w = tpl->CloneInto(container);
+    w->SetName(prefix + std::to_string(i));
     w->SetLocalScale(1);
     auto* cell = w->AddComponent<DMY>();
     if (!w->button()) w->AddButton();
-    w->button()->AddListener([this, cell] { OnMonthYearTapped(cell); });
-    _monthYearPool.push_back(cell);
+    w->button()->AddListener([this, cell, onTap] { (this->*onTap)(cell); });
+    pool.push_back(cell);
   }
   tpl->Destroy();
+  return pool;
 }
 
 void Calendar::SetTheMe() {

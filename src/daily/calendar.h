@@ -14,6 +14,7 @@
 // around today's date).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "daily/calendar_data.h"
@@ -90,6 +91,10 @@ class Calendar : public plat::Component {
   void WeekGenerator();
   void DayGenerator();
   void MonthGenerator();
+  // `count` copies of the container's template named prefix0, prefix1 ..., each a cell whose tap
+  // calls `onTap`; the template is destroyed.
+  std::vector<DMY*> CloneCells(plat::Widget* container, const char* templateName, const std::string& prefix,
+                               int count, void (Calendar::*onTap)(DMY*));
   void LayOutDays();
   // A month other than the one of the stored trophies (by month and year) has begun.
   bool NewMonthBegun() const;
