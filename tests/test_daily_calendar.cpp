@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "daily/calendar.h"
 #include "daily/daily_jump.h"
+#include "platform/sdl/draw_list.h"
 #include "test_screen_fixture.h"
 
 using namespace screen_test;
@@ -242,6 +243,30 @@ TEST_F(CalendarTest, TodaysRingTakesTheThemeChosenBeforeTheCalendarFirstOpened) 
   ASSERT_TRUE(cal);
   EXPECT_EQ(At("Day8/Selected")->color(), cal->theMe_03);
   EXPECT_EQ(At("Day8/Today")->graphic().borderColor, cal->theMe_03);
+}
+
+TEST_F(CalendarTest, TodaysRingPassesBehindTheTrophyOfTheDayWon) {
+  GameManager::IsNowMonth = 3;
+  GameManager::IsNowYear = 2026;
+  plat::PrefsStore::Get().SetInt("AllAward8", 8);  // today, 9 March, won
+  OpenCalendar();
+  for (auto& f : Cell(4)->button()->onClick) f();  // another day chosen: today shows its ring
+  ASSERT_TRUE(Shown("Day8/Today"));
+  ASSERT_TRUE(Shown("Day8/Trophy"));
+  plat::sdl::MaskCache masks;
+  plat::sdl::DrawMemo memo;
+  plat::sdl::DrawList list;
+  plat::sdl::BuildDrawList(root.get(), plat::sdl::Viewport::Fit(720, 1280), masks, memo, 0, list);
+  auto drawnAt = [&](const plat::Widget* w) {
+    for (size_t i = 0; i < list.ops.size(); ++i)
+      if (list.ops[i].owner == w) return static_cast<int>(i);
+    return -1;
+  };
+  int ring = drawnAt(At("Day8/Today"));
+  int cup = drawnAt(At("Day8/Trophy/Icon"));
+  ASSERT_GE(ring, 0);
+  EXPECT_GT(cup, ring);
+  EXPECT_GT(drawnAt(At("Day8/Text")), cup);  // the day number stays on top
 }
 
 }  // namespace
