@@ -172,7 +172,10 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   today->EditGraphic().borderColor = themeColour;
   today->EditGraphic().raycastTarget = false;
   today->SetActive(false);
-  Text(day, "Text", "", 32, kInk, kDayCell, true);
+  Text(day, "Text", "", 32, kInk, kDayCell, true)->SetSortOrder(2);
+  // The trophy stays child 1 (the calendar finds it there) but is drawn over today's ring, and
+  // the day number over both.
+  trophy->SetSortOrder(1);
   day->SetCloneHook([days](const Widget&, Widget& to) {
     // Today's ring in the colour the calendar gave the chosen-day mark when it first opened.
     Widget* ring = to.Find("Today");
