@@ -1,6 +1,7 @@
-// Every text of the start screen, the settings and statistics pages, the reset question and the
-// theme window reads at 4.5:1 on what lies under it, in every theme: the start screen as built
-// from the stored theme, the game screen's pages after the player switched themes at run time.
+// Every text of the start screen, the settings and statistics pages, the reset question, the
+// theme window and the game screen's other windows reads at 4.5:1 on what lies under it, in
+// every theme: the start screen as built from the stored theme, the game screen's windows after
+// the player switched themes at run time.
 
 #include <string>
 
@@ -40,6 +41,27 @@ TEST_F(ScreenTest, PagesStayReadableAfterEveryThemeSwitch) {
       plat::Color screen = themes->CurrentTheme().MainBgColor;
       for (const char* window : {"SettingMenu", "statisticsPanel", "waringPanel", "ThemeManager", "Bar"})
         ExpectReadable(Find(window), screen, std::string(window) + " in theme " + std::to_string(theme));
+    }
+  }
+}
+
+// The rest of the game screen too (its menu, the win dialog, every other window): only the
+// board's cells keep their colours until their next repaint.
+TEST_F(ScreenTest, EveryWindowStaysReadableAfterEveryThemeSwitch) {
+  Open();
+  ThemeManager* themes = ThemeManager::intance;
+  themes->SetUpToggle();
+  plat::Widget* screen = Find("GameScreen");
+  for (int from : {5, 0}) {
+    for (int theme = 0; theme < 6; ++theme) {
+      themes->themeToggles[from]->toggle()->SetIsOn(true);
+      themes->themeToggles[theme]->toggle()->SetIsOn(true);
+      for (int i = 0; i < screen->childCount(); ++i) {
+        plat::Widget* part = screen->child(i);
+        if (part->name() == "Board") continue;
+        ExpectReadable(part, themes->CurrentTheme().MainBgColor,
+                       part->name() + " from theme " + std::to_string(from) + " to " + std::to_string(theme));
+      }
     }
   }
 }
