@@ -23,12 +23,12 @@ void BuildNewGameMenu(GameScreen& s) {
   // Pivot at the bottom edge: local height -640 puts the panel's bottom on the screen's bottom
   // edge, -1400 hides it below the screen (the panel is lower than 760).
   constexpr float kHeight = 720;
-  Widget* panel = plat::MakeBox(s.root, "NewGameMenu", {plat::kDesignWidth, kHeight}, kit.CardColor(), 40);
+  Widget* panel = kit.Card(plat::MakeBox(s.root, "NewGameMenu", {plat::kDesignWidth, kHeight}, {}, 40));
   panel->SetPivot({0.5f, 0});
   panel->SetLocalPosition(0, sudoku::MainMenu::kMenuClosedY);
   menu->newGameMenu = panel;
 
-  Widget* handle = plat::MakeBox(panel, "Handle", {64, 8}, kit.SubTextColor().WithAlpha(0.35f), 4);
+  Widget* handle = kit.FollowInk(plat::MakeBox(panel, "Handle", {64, 8}, kit.SubTextColor().WithAlpha(0.35f), 4));
   PlaceAt(handle, plat::kDesignWidth / 2, 22);
   PlaceAt(kit.Label(panel, "Title", plat::Tr("menu_title"), 34, kit.TextColor(), {600, 50}, true),
           plat::kDesignWidth / 2, 68);
@@ -72,8 +72,7 @@ void BuildNewGameMenu(GameScreen& s) {
     bool secondary = std::string(item.name) == "CloseItem" || std::string(item.name) == "RestartItem";
     Widget* b = kit.Button(panel, item.name, {640, 72}, {}, 22, item.action);
     kit.ButtonBg(b);
-    Widget* label = kit.Label(b, "Label", item.text, 30, kit.TextColor(), {600, 72}, !secondary);
-    if (secondary) label->SetColor(kit.SubTextColor());
+    kit.Label(b, "Label", item.text, 30, secondary ? kit.SubTextColor() : kit.TextColor(), {600, 72}, !secondary);
     if (std::string(item.name) == "RestartItem") y += 12;  // a little space after the difficulties
     PlaceAt(b, plat::kDesignWidth / 2, y);
     b->SetActive(item.shown);

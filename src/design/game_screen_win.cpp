@@ -103,7 +103,7 @@ void BuildWinWindow(GameScreen& s) {
   dialog->SetCanvasAlpha(0);
   dialog->SetBlocksRaycasts(false);
   plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f});
-  Widget* card = plat::MakeBox(dialog, "Card", {kCardWidth, 720}, kit.CardColor(), 40);
+  Widget* card = kit.Card(plat::MakeBox(dialog, "Card", {kCardWidth, 720}, {}, 40));
   card->SetPivot({0.5f, 1});
   card->SetLocalPosition(0, 360);
   auto* anim = dialog->AddComponent<plat::TriggerAnimator>();
