@@ -3,6 +3,7 @@
 #include "design/themes.h"
 #include "screens/theme_manager.h"
 #include "test_screen_fixture.h"
+#include "ui/extention_methods.h"
 
 using namespace screen_test;
 
@@ -30,6 +31,26 @@ TEST_F(ScreenTest, TheThemeWindowOpensOnTheStoredTheme) {
   EXPECT_FLOAT_EQ(themes->widget()->canvasGroup()->alpha, 0);
   EXPECT_FALSE(GameManager::IsGamePause.Get());
   EXPECT_TRUE(stack->screenStack.empty());
+}
+
+// Closed (back key or OK) before its fade-in began: the window goes and stays transparent.
+TEST_F(ScreenTest, TheThemeWindowClosedAtOnceDoesNotFadeBackIn) {
+  Open();
+  plat::Widget* window = ThemeManager::intance->widget();
+  for (bool backKey : {true, false}) {
+    menu->openThemeManager();
+    Seconds(0.05);
+    if (backKey)
+      stack->ProcessBackButton("ThemeManager");
+    else
+      ExtentionMethods::Deactivate(window);  // what the OK control does
+    for (int step = 0; step < 6; ++step) {
+      Seconds(0.05);
+      EXPECT_LE(window->canvasGroup()->alpha, 0.01f) << (backKey ? "back key, " : "OK, ") << step;
+    }
+    Seconds(0.5);
+    EXPECT_FALSE(window->activeSelf());
+  }
 }
 
 TEST_F(ScreenTest, ADamagedThemeIndexPaintsTheFirstThemeAndKeepsTheStore) {
