@@ -75,7 +75,10 @@ void MainMenu::openThemeManager() {
 }
 
 void MainMenu::Canvasalpha() {
-  if (ThemeManager) plat::Tweener::Get().CanvasAlpha(ThemeManager, 1, 0.5f);
+  // Closed again before its fade began (the back key or OK right after opening): it stays gone.
+  StackManager* stack = StackManager::Instance;
+  if (!ThemeManager || !stack || !stack->Contains(ThemeManager->name())) return;
+  plat::Tweener::Get().CanvasAlpha(ThemeManager, 1, 0.5f);
 }
 
 }  // namespace sudoku

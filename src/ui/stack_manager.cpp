@@ -17,8 +17,11 @@ void StackManager::OnDestroy() {
 }
 
 void StackManager::Push(const std::string& screenName) {
-  if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
-    screenStack.push_back(screenName);
+  if (!Contains(screenName)) screenStack.push_back(screenName);
+}
+
+bool StackManager::Contains(const std::string& screenName) const {
+  return std::find(screenStack.begin(), screenStack.end(), screenName) != screenStack.end();
 }
 
 std::string StackManager::Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }

@@ -65,6 +65,8 @@ class StackManager : public plat::Component {
 
   // Appends the name unless it is already registered.
   void Push(const std::string& screenName);
+  // Whether the name is registered (its window shown and not being hidden).
+  bool Contains(const std::string& screenName) const;
   // The last registered name, or "" when nothing is registered.
   std::string Peek() const;
   // Removes the name wherever it stands; nothing when absent.
