@@ -70,6 +70,7 @@ void BuildBar(GameScreen& s) {
 
   // Difficulty, mistakes and time of the game.
   menu->modeLable = InfoColumn(s, bar, "bar_difficulty", "ModeLabel", layout::kSideMargin + 4, TextAlign::Left);
+  menu->modeCaptions.push_back(bar->Find("ModeLabelCaption"));
   Widget* wrong = InfoColumn(s, bar, "bar_mistakes", "WrongLabel", 330, TextAlign::Center);
   // The mistakes counter also opens the settings window.
   wrong->EditGraphic().raycastTarget = true;

@@ -63,6 +63,7 @@ void BuildPauseWindow(GameScreen& s) {
   Title(kit, p.card, "pause_title", 70);
   auto* panel = p.window->AddComponent<sudoku::PausePanel>();
   panel->levelModel = Summary(kit, p.card, "bar_difficulty", "PauseModeLabel", kCardWidth / 2 - 180);
+  menu->modeCaptions.push_back(p.card->Find("PauseModeLabelCaption"));
   panel->wrongText = Summary(kit, p.card, "bar_mistakes", "PauseWrongLabel", kCardWidth / 2);
   panel->timeLabel = Summary(kit, p.card, "bar_time", "PauseTimeLabel", kCardWidth / 2 + 180);
 

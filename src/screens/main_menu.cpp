@@ -101,6 +101,8 @@ void MainMenu::Temp() {
     UpdateDailyWrong();
     UpdateDailyUI();
   }
+  for (plat::Widget* caption : modeCaptions)
+    if (caption) caption->SetText(plat::Tr(GameManager::IsClassic ? "bar_difficulty" : "bar_daily"));
   // The stored time is shown at once, also when the clock does not count (the game was left
   // paused), so the label is never blank until the next tick.
   if (GameManager::IsClassic)

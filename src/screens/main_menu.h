@@ -11,6 +11,7 @@
 // SettingBack, the entries to statistics, guide and themes); an absent window is skipped.
 
 #include <functional>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/scheduler.h"
@@ -45,6 +46,9 @@ class MainMenu : public plat::Component {
   plat::Widget* dailyIcon = nullptr;      // classic-only bar element
   plat::Widget* home_back = nullptr;      // classic-only bar element
   plat::Widget* dail_back = nullptr;      // daily-only bar element
+  // Captions over the mode label (the bar's, the pause window's): "Difficulty" in a classic
+  // game, "Daily" over the date of a daily one.
+  std::vector<plat::Widget*> modeCaptions;
   plat::Widget* freeHint = nullptr;       // not used by any operation
   plat::Widget* NewbieGuide = nullptr;    // not used by any operation
   plat::Widget* ThemeManager = nullptr;   // the theme window
