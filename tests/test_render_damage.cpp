@@ -174,6 +174,50 @@ TEST(RenderDamage, IncrementalPaintMatchesAFullPaint) {
   }
 }
 
+// A change of texts and colours alone (the clock's tick) redraws just those widgets without
+// building the whole list again, and still ends in the picture of a full paint; a widget that
+// appears or disappears by it falls back to a full build.
+TEST(RenderDamage, TextAndColourChangesRedrawOnlyTheirWidgetsAndMatchAFullPaint) {
+  Screen s;
+  Renderer r;
+  r.SetOwnTarget(kW, kH);
+  r.Render(s.root.get());
+  struct Step {
+    const char* what;
+    std::function<void(Screen&)> change;
+    bool patched;
+  };
+  const Step steps[] = {
+      {"one digit", [](Screen& s) { s.digits[1]->SetText("5"); }, true},
+      {"digit and cell colour", [](Screen& s) {
+         s.digits[2]->SetText("8");
+         s.cells[3]->SetColor(Color::Rgb(0xB7CDF5));
+       }, true},
+      {"longer label", [](Screen& s) { s.label->SetText("Best Time 12 : 34"); }, true},
+      {"the same digit twice", [](Screen& s) {
+         s.digits[4]->SetText("6");
+         s.digits[4]->SetText("2");
+       }, true},
+      {"digit emptied", [](Screen& s) { s.digits[6]->SetText(""); }, false},
+      {"digit back", [](Screen& s) { s.digits[6]->SetText("7"); }, false},
+      {"label transparent", [](Screen& s) { s.label->SetAlpha(0); }, false},
+      {"label back", [](Screen& s) { s.label->SetAlpha(1); }, false},
+      {"after a move", [](Screen& s) {
+         s.card->SetLocalPosition(10, -200);
+         s.digits[0]->SetText("4");
+       }, false},
+      {"colour again", [](Screen& s) { s.icon->SetColor(Color::Rgb(0x24765C)); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(s);
+    r.Render(s.root.get());
+    EXPECT_EQ(r.stats().patched, step.patched);
+    IRect diff = DiffBox(Pixels(r), FreshPicture(s.root.get()));
+    EXPECT_TRUE(diff.Empty()) << "differs at " << diff.x << "," << diff.y << " " << diff.w << "x" << diff.h;
+  }
+}
+
 TEST(RenderDamage, StackingCanvasGroupsAndClipping) {
   Widget root("Root");
   root.SetSize(720, 1280);

@@ -428,10 +428,19 @@ Vec2 Widget::ScreenToLocal(float sx, float sy) const {
   return Vec2{kx != 0 ? (rx - wp.x) / kx : 0, ky != 0 ? (ry - wp.y) / ky : 0};
 }
 
+void Widget::LookChanged() {
+  constexpr size_t kLogSize = 512;
+  if (lookLog_.size() >= kLogSize) {
+    lookLog_.erase(lookLog_.begin(), lookLog_.begin() + kLogSize / 2);
+    lookLogFrom_ = lookLog_.front().revision - 1;
+  }
+  lookLog_.push_back({++revision_, this});
+}
+
 void Widget::SetColor(Color c) {
   if (color_ == c) return;
   color_ = c;
-  Changed();
+  LookChanged();
 }
 
 void Widget::SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
@@ -439,7 +448,7 @@ void Widget::SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
 void Widget::SetText(std::string t) {
   if (text_ == t) return;
   text_ = std::move(t);
-  Changed();
+  LookChanged();
 }
 
 Graphic& Widget::EditGraphic() {

@@ -286,27 +286,46 @@ class Widget {
 
   // A changed widget bumps the tree's revision; the renderer redraws only after changes.
   static uint64_t Revision() { return revision_; }
-  static void Touch() { ++revision_; }
+  static void Touch() {
+    ++revision_;
+    ++shape_;
+  }
   // Bumped when nodes are added, moved, reordered, (de)activated or destroyed, or components
   // attached or (dis)abled: what the frame loop's list of components to update depends on.
   static uint64_t StructureRevision() { return structure_; }
   static void StructureChanged() {
     ++structure_;
     ++layout_;
+    ++shape_;
     ++revision_;
   }
   // Bumped by what grid layouts depend on (structure, sizes, pivots, grid settings), not by a
   // text, colour or alpha: a frame that only changed those (the clock's tick) needs no layout.
   static uint64_t LayoutRevision() { return layout_; }
+  // Bumped by every change except a widget's text or colour. Those are logged instead, one
+  // revision each, so a renderer can repaint just the widgets whose look changed (the clock's
+  // tick) while ShapeRevision stands still.
+  static uint64_t ShapeRevision() { return shape_; }
+  struct LookChange {
+    uint64_t revision;
+    const Widget* widget;
+  };
+  // The latest look changes, oldest first; it covers every revision after `lookLogFrom`.
+  static const std::vector<LookChange>& LookLog() { return lookLog_; }
+  static uint64_t LookLogFrom() { return lookLogFrom_; }
   // Nodes detached by Destroy are freed here (called at the end of a frame).
   static void FlushGraveyard();
 
  private:
-  void Changed() { ++revision_; }
+  void Changed() {
+    ++revision_;
+    ++shape_;
+  }
   void LayoutChanged() {
     ++layout_;
-    ++revision_;
+    Changed();
   }
+  void LookChanged();
   void NotifyActivation(bool nowActive);
   void NotifyDestroy();
   void CopyInto(Widget& to) const;
@@ -341,6 +360,9 @@ class Widget {
   static inline uint64_t revision_ = 1;
   static inline uint64_t structure_ = 1;
   static inline uint64_t layout_ = 1;
+  static inline uint64_t shape_ = 1;
+  static inline std::vector<LookChange> lookLog_;
+  static inline uint64_t lookLogFrom_ = 1;
 };
 
 // A widget held across frames: null once that widget is destroyed, also when a new widget has

@@ -68,14 +68,9 @@ struct Builder {
   DrawList& out;
   std::set<std::string> warnedIcons;
   size_t visited = 0;
+  size_t spotted = 0;
 
-  // A widget's rectangle in target pixels.
-  struct Place {
-    float x, y, w, h;  // scaled rectangle
-    int boxW, boxH;    // the unscaled box the masks are made for
-    float sx, sy;
-    bool scaled;
-  };
+  using Place = DrawPlace;
 
   void Push(DrawOp op, const IRect& clip) {
     op.clip = clip;
@@ -279,7 +274,12 @@ struct Builder {
 
     if (w->clip()) clip = clip.Intersect(Bounds(p.x, p.y, p.w, p.h));
     if (clip.Empty()) return;
-    if (p.w > 0 && p.h > 0) Graphic(w, p, alpha, clip);
+    if (p.w > 0 && p.h > 0 && w->graphic().kind != GraphicKind::None) {
+      size_t first = out.ops.size();
+      Graphic(w, p, alpha, clip);
+      memo.spots[w] = {p, alpha, clip, first, out.ops.size() - first, memo.gen};
+      ++spotted;
+    }
     if (auto* fx = w->particles()) Particles(w, *fx, p, alpha, clip);
 
     int n = w->childCount();
@@ -315,6 +315,38 @@ void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo&
   if (memo.map.size() > 2 * b.visited + 64)
     for (auto it = memo.map.begin(); it != memo.map.end();)
       it = it->second.gen == memo.gen ? std::next(it) : memo.map.erase(it);
+  if (memo.spots.size() > 2 * b.spotted + 64)
+    for (auto it = memo.spots.begin(); it != memo.spots.end();)
+      it = it->second.gen == memo.gen ? std::next(it) : memo.spots.erase(it);
+}
+
+bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp, MaskCache& cache, DrawMemo& memo,
+                   double gameTime, DrawList& list, std::vector<IRect>& damage) {
+  static std::set<std::string> warned;
+  DrawList fresh;
+  Builder b{vp, cache, memo, gameTime, fresh, std::move(warned)};
+  bool ok = true;
+  for (const Widget* w : changed) {
+    auto spot = memo.spots.find(w);
+    // Not drawn at the last build: hidden, clipped or under a transparent group.
+    if (spot == memo.spots.end() || spot->second.gen != memo.gen) continue;
+    const DrawMemo::Spot& s = spot->second;
+    fresh.ops.clear();
+    b.Graphic(w, s.place, s.alpha, s.clip);
+    if (fresh.ops.size() != s.count) {
+      ok = false;  // it appears, disappears or changes its kind of drawing
+      break;
+    }
+    for (size_t i = 0; i < s.count; ++i) {
+      DrawOp& was = list.ops[s.first + i];
+      if (was.SameLook(fresh.ops[i])) continue;
+      damage.push_back(was.bounds);
+      damage.push_back(fresh.ops[i].bounds);
+      was = std::move(fresh.ops[i]);
+    }
+  }
+  warned = std::move(b.warnedIcons);
+  return ok;
 }
 
 }  // namespace plat::sdl

@@ -64,6 +64,14 @@ struct DrawList {
   bool animated = false;  // particles: the picture changes with time alone
 };
 
+// A widget's rectangle in target pixels.
+struct DrawPlace {
+  float x, y, w, h;  // scaled rectangle
+  int boxW, boxH;    // the unscaled box the masks are made for
+  float sx, sy;
+  bool scaled;
+};
+
 // What each widget drew last time, so an unchanged widget finds its masks without building a
 // cache key. Entries of widgets no longer drawn are dropped now and then.
 struct DrawMemo {
@@ -78,13 +86,32 @@ struct DrawMemo {
     uint64_t gen = 0;
   };
   std::unordered_map<const Widget*, Entry> map;
+  // Where each widget with a graphic was drawn in the last full build, and which operations of
+  // the list are its own: enough to redraw it alone when only its text or colour changed.
+  struct Spot {
+    DrawPlace place;
+    float alpha = 1;
+    IRect clip;
+    size_t first = 0, count = 0;
+    uint64_t gen = 0;  // the build it belongs to (older ones are stale)
+  };
+  std::unordered_map<const Widget*, Spot> spots;
   uint64_t gen = 0;
-  void Clear() { map.clear(); }
+  void Clear() {
+    map.clear();
+    spots.clear();
+  }
 };
 
 // Flattens the active tree under `root`; masks come from `memo` or `cache`. `gameTime` places
 // particles.
 void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo& memo, double gameTime,
                    DrawList& out);
+// Redraws in `list` (the last full build) only the widgets whose text or colour changed, and
+// adds the pixels that changed to `damage`. False when that is not enough (a widget gained or
+// lost operations): then the list must be built anew. Only for changes that left the tree's
+// shape as it was at that build.
+bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp, MaskCache& cache, DrawMemo& memo,
+                   double gameTime, DrawList& list, std::vector<IRect>& damage);
 
 }  // namespace plat::sdl

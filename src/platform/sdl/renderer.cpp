@@ -85,16 +85,23 @@ const std::vector<IRect>& Renderer::Render(Widget* root) {
   stats_.paintedPixels = 0;
   if (!target_ || cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS) return damage_;
   if (!NeedsRender()) return damage_;
+  bool patched = !full_ && Patch(damage_);
+  stats_.patched = patched;
   revision_ = Widget::Revision();
-  std::swap(prev_, cur_);
-  BuildDrawList(root, vp_, cache_, memo_, Scheduler::Get().GameTime(), cur_);
-  stats_.ops = cur_.ops.size();
-  if (full_) {
-    damage_.push_back({0, 0, vp_.targetW, vp_.targetH});
-    full_ = false;
-  } else {
-    Diff(damage_);
+  if (!patched) {
+    shapeAt_ = Widget::ShapeRevision();
+    // cur_ is the picture on screen (with the part of a patch that gave up, whose pixels are
+    // counted already).
+    std::swap(prev_, cur_);
+    BuildDrawList(root, vp_, cache_, memo_, Scheduler::Get().GameTime(), cur_);
+    if (full_) {
+      damage_.push_back({0, 0, vp_.targetW, vp_.targetH});
+      full_ = false;
+    } else {
+      Diff(damage_);
+    }
   }
+  stats_.ops = cur_.ops.size();
   MergeDamage(damage_);
   IRect all{0, 0, vp_.targetW, vp_.targetH};
   for (auto& r : damage_) r = r.Intersect(all);
@@ -102,6 +109,15 @@ const std::vector<IRect>& Renderer::Render(Widget* root) {
   if (!damage_.empty()) Paint(damage_);
   stats_.masksMade = cache_.made();
   return damage_;
+}
+
+bool Renderer::Patch(std::vector<IRect>& damage) {
+  if (cur_.animated || Widget::ShapeRevision() != shapeAt_ || revision_ < Widget::LookLogFrom()) return false;
+  std::vector<const Widget*> changed;
+  for (const auto& c : Widget::LookLog())
+    if (c.revision > revision_ && std::find(changed.begin(), changed.end(), c.widget) == changed.end())
+      changed.push_back(c.widget);
+  return PatchDrawList(changed, vp_, cache_, memo_, Scheduler::Get().GameTime(), cur_, damage);
 }
 
 // The pixels of every operation that appeared, disappeared, changed, or moved in the

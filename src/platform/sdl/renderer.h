@@ -46,6 +46,7 @@ class Renderer {
     size_t paintedOps = 0;   // operations composited in the last Render
     long long paintedPixels = 0;
     size_t masksMade = 0;    // masks rasterised so far
+    bool patched = false;    // the last Render redrew only widgets whose text or colour changed
   };
   const Stats& stats() const { return stats_; }
   MaskCache& cache() { return cache_; }
@@ -68,6 +69,10 @@ class Renderer {
   std::vector<IRect> damage_;
   std::vector<int> prevIndex_;
   uint64_t revision_ = 0;
+  uint64_t shapeAt_ = 0;  // Widget::ShapeRevision at the last full build
+  // Repaints only the widgets whose text or colour changed since the last Render, when that is
+  // all that changed; false when the list must be built anew.
+  bool Patch(std::vector<IRect>& damage);
   bool full_ = true;
   Stats stats_;
 };
