@@ -72,4 +72,21 @@ TEST_F(ScreenTest, EachPadButtonLiesInTheColumnOfItsDigit) {
   }
 }
 
+TEST_F(ScreenTest, TheNewGameMenuShowsEveryItemAboveTheBannerAndHidesWhollyWhenClosed) {
+  Open();
+  plat::Widget* panel = Find("NewGameMenu");
+  ASSERT_NE(panel, nullptr);
+  root->ApplyLayout();
+  EXPECT_GE(panel->ScreenRect().y, plat::kDesignHeight) << "closed: not a strip of it left on screen";
+  menu->OpenNewMenu();
+  Seconds(0.5);
+  root->ApplyLayout();
+  for (const char* item : {"EasyItem", "MediumItem", "HardItem", "ExpertItem", "RestartItem", "DailyItem", "CloseItem"}) {
+    plat::Widget* w = panel->Find(item);
+    ASSERT_NE(w, nullptr) << item;
+    ASSERT_TRUE(w->activeSelf()) << item;
+    EXPECT_LE(w->ScreenRect().Bottom(), design::layout::kBannerTop) << item << " under the banner";
+  }
+}
+
 }  // namespace
