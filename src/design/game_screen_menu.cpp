@@ -21,8 +21,10 @@ void BuildNewGameMenu(GameScreen& s) {
   menu->newGameBG = bg;
 
   // Pivot at the bottom edge: local height -640 puts the panel's bottom on the screen's bottom
-  // edge, -1400 hides it below the screen (the panel is lower than 760).
-  constexpr float kHeight = 720;
+  // edge, -1400 hides it below the screen (the panel is lower than 760). Its seven items fit
+  // above the host's banner strip.
+  constexpr float kHeight = 750;
+  constexpr float kItemHeight = 68, kItemStep = 76;
   Widget* panel = kit.Card(plat::MakeBox(s.root, "NewGameMenu", {plat::kDesignWidth, kHeight}, {}, 40));
   panel->SetPivot({0.5f, 0});
   panel->SetLocalPosition(0, sudoku::MainMenu::kMenuClosedY);
@@ -67,16 +69,16 @@ void BuildNewGameMenu(GameScreen& s) {
        true},
       {"CloseItem", plat::Tr("menu_cancel"), [menu] { menu->CloseNewMenu(); }, true},
   };
-  float y = 140;
+  float y = 128;
   for (const Item& item : items) {
     bool secondary = std::string(item.name) == "CloseItem" || std::string(item.name) == "RestartItem";
-    Widget* b = kit.Button(panel, item.name, {640, 72}, {}, 22, item.action);
+    Widget* b = kit.Button(panel, item.name, {640, kItemHeight}, {}, 22, item.action);
     kit.ButtonBg(b);
-    kit.Label(b, "Label", item.text, 30, secondary ? kit.SubTextColor() : kit.TextColor(), {600, 72}, !secondary);
+    kit.Label(b, "Label", item.text, 30, secondary ? kit.SubTextColor() : kit.TextColor(), {600, kItemHeight}, !secondary);
     if (std::string(item.name) == "RestartItem") y += 12;  // a little space after the difficulties
     PlaceAt(b, plat::kDesignWidth / 2, y);
     b->SetActive(item.shown);
-    if (item.shown) y += 84;
+    if (item.shown) y += kItemStep;
   }
 }
 
