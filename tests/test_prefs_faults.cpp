@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -127,13 +128,48 @@ TEST_F(PrefsFaults, ATableOfAnotherShapeIsCopiedAsideAndItsReadableRowsKept) {
 
 TEST_F(PrefsFaults, RowsOfUnknownTypesOrWrongValuesAreSkipped) {
   Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-      "INSERT INTO prefs VALUES('Hints', 'int', 3), ('Odd', 'colour', 'red'), ('Word', 'int', 'seven');");
+      "INSERT INTO prefs VALUES('Hints', 'int', 3), ('Odd', 'colour', 'red'), ('Word', 'int', 'seven'),"
+      " ('EasyTime', 'float', 'zz'), ('HardTime', 'float', '12.5x'), ('ExpertTime', 'float', 'NaN');");
   std::string error;
   ASSERT_TRUE(store.Open(path, &error)) << error;
   EXPECT_EQ(store.GetInt("Hints", 0), 3);
-  EXPECT_FALSE(store.HasKey("Odd"));
-  EXPECT_FALSE(store.HasKey("Word"));
+  // A float row holding words is missing, not a best time of 0; "NaN" is how a NaN is stored.
+  for (const char* skipped : {"Odd", "Word", "EasyTime", "HardTime"}) EXPECT_FALSE(store.HasKey(skipped)) << skipped;
+  EXPECT_TRUE(std::isnan(store.GetFloat("ExpertTime", 0)));
   EXPECT_EQ(CopiesAside(), 0);  // a sound table is not copied for a few odd rows
+}
+
+// Schema objects the store did not make can refuse every start (a view cannot be dropped as a
+// table) or every later commit (a trigger, a unique index): they count as another shape.
+TEST_F(PrefsFaults, AViewTriggerOrUniqueIndexOnPrefsIsRebuiltLikeAnotherShape) {
+  const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);";
+  const struct {
+    const char* name;
+    std::string sql;
+  } cases[] = {
+      {"view", "CREATE TABLE kept(key, type, value); INSERT INTO kept VALUES('Hints', 'int', 3);"
+               "CREATE VIEW prefs AS SELECT * FROM kept;"},
+      {"trigger", table + "INSERT INTO prefs VALUES('Hints', 'int', 3);"
+                          "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+      {"unique index", table + "INSERT INTO prefs VALUES('Hints', 'int', 3); CREATE UNIQUE INDEX one ON prefs(type);"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.Close();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Sql(c.sql);
+    std::string error;
+    ASSERT_TRUE(store.Open(path, &error)) << error;
+    EXPECT_EQ(store.GetInt("Hints", 0), 3);
+    store.SetInt("EasyWin", 5);
+    store.SetInt("MediumWin", 6);
+    EXPECT_TRUE(store.Commit()) << store.saveError();
+    Reopen();
+    EXPECT_EQ(store.GetInt("EasyWin", 0), 5);
+    EXPECT_EQ(store.GetInt("MediumWin", 0), 6);
+    EXPECT_EQ(CopiesAside(), 1);
+  }
 }
 
 }  // namespace
