@@ -88,6 +88,21 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);";
 
+// A view named prefs, or a trigger or an index of its own on the table: each can refuse every
+// start or every commit, so the name counts as a table of another shape.
+bool HasForeignObjects(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  bool foreign = true;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' AND NOT (type = 'table' AND "
+                         "name = 'prefs') AND NOT (type = 'index' AND name LIKE 'sqlite_autoindex_prefs_%');",
+                         -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    foreign = sqlite3_column_int(st, 0) != 0;
+  sqlite3_finalize(st);
+  return foreign;
+}
+
 // True when the table has exactly the columns the store writes: key TEXT PRIMARY KEY NOT NULL,
 // type TEXT NOT NULL, value NOT NULL.
 bool HasOurShape(sqlite3* db) {
@@ -112,7 +127,29 @@ bool HasOurShape(sqlite3* db) {
     ++n;
   }
   sqlite3_finalize(st);
-  return same && n == 3;
+  return same && n == 3 && !HasForeignObjects(db);
+}
+
+// "table" or "view": what the name prefs stands for in the file.
+std::string PrefsObjectType(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::string type;
+  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'prefs';", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(st, 0);
+    if (t) type = reinterpret_cast<const char*>(t);
+  }
+  sqlite3_finalize(st);
+  return type;
+}
+
+// A float written as text: "NaN" (see Commit), or a number in words left by an outside tool.
+std::optional<float> FloatFromText(const unsigned char* text) {
+  const char* begin = reinterpret_cast<const char*>(text);
+  char* end = nullptr;
+  float f = std::strtof(begin, &end);
+  if (end == begin || *end != '\0') return std::nullopt;
+  return f;
 }
 }  // namespace
 
@@ -132,8 +169,8 @@ int PrefsStore::ReadRows() {
       v = static_cast<int32_t>(sqlite3_column_int64(st, 2));
     } else if (type == "float" && (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)) {
       v = static_cast<float>(sqlite3_column_double(st, 2));
-    } else if (type == "float" && kind == SQLITE_TEXT) {  // "NaN", see Commit
-      v = std::strtof(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), nullptr);
+    } else if (type == "float" && kind == SQLITE_TEXT) {
+      if (auto f = FloatFromText(sqlite3_column_text(st, 2))) v = *f;
     } else if (type == "string" && kind == SQLITE_TEXT) {
       v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                       static_cast<size_t>(sqlite3_column_bytes(st, 2)));
@@ -158,7 +195,8 @@ bool PrefsStore::RebuildTable(std::string* error) {
             sqlite3_bind_text(copy, 1, aside.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
             sqlite3_step(copy) == SQLITE_DONE;
   sqlite3_finalize(copy);
-  ok = ok && Exec("BEGIN IMMEDIATE;") && Exec("DROP TABLE prefs;") && Exec(kCreateTable);
+  const char* drop = PrefsObjectType(db_) == "view" ? "DROP VIEW prefs;" : "DROP TABLE prefs;";
+  ok = ok && Exec("BEGIN IMMEDIATE;") && Exec(drop) && Exec(kCreateTable);
   if (!ok) {
     if (error) *error = sqlite3_errmsg(db_);
     Exec("ROLLBACK;");
