@@ -1,10 +1,29 @@
 // The quit-application confirmation of the game screen.
 
 #include "design/game_screen.h"
+#include "platform/localization.h"
+#include "platform/prefs.h"
+#include "platform/widget.h"
 #include "screens/exit_panel.h"
 #include "ui/stack_manager.h"
 
 namespace design {
+
+namespace {
+
+// The question says the game is saved only while it is: while the disk refuses the last moves,
+// quitting would lose them, and it says that instead.
+class ExitTextFollower : public plat::Component {
+ public:
+  plat::Widget* text = nullptr;
+  void Update() override {
+    bool saved = plat::PrefsStore::Get().saveProblem() == plat::SaveProblem::None;
+    std::string words = plat::Tr(saved ? "exit_text" : "exit_text_unsaved");
+    if (text->text() != words) text->SetText(words);
+  }
+};
+
+}  // namespace
 
 void BuildExitWindow(GameScreen& s) {
   Popup p = s.kit->MakeQuestion(s.root, "exitPanel", "exit_title", "exit_text", "exit_cancel", "exit_ok");
@@ -13,6 +32,7 @@ void BuildExitWindow(GameScreen& s) {
   p.card->Find("CancelButton")->button()->AddListener([panel] { panel->OnClickCancel(); });
   p.card->Find("OkButton")->button()->AddListener([panel] { panel->OnClickOk(); });
   AsMainButton(p.card->Find("OkButton"));
+  p.window->AddComponent<ExitTextFollower>()->text = p.card->Find("Text");
   s.stack->exitPanel = p.window;
 }
 
