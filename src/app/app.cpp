@@ -55,6 +55,13 @@ std::string Capitalized(std::string text) {
   return text;
 }
 
+// A failure that ends the run. Started from a desktop, the player sees no terminal: in a window
+// it is said in a small dialog too.
+void ReportEnd(const std::string& message, bool headless) {
+  Report(message);
+  if (!headless) plat::ShowErrorDialog("Sudoku", Capitalized(message));
+}
+
 // Creates the data directory and proves it can be written.
 bool PrepareDataDir(const std::string& dir, std::string* error) {
   std::error_code ec;
@@ -331,7 +338,8 @@ int Run::SaveLast(int status) {
   if (!storeOpen_) return status;
   auto& store = plat::PrefsStore::Get();
   if (store.Commit()) return status;
-  Report("could not save the last changes to the data folder " + dataDir_ + ": " + store.saveError());
+  ReportEnd("could not save the last changes to the data folder " + dataDir_ + ": " + store.saveError(),
+            options_.headless);
   return 1;
 }
 
@@ -374,9 +382,7 @@ int RunGame(const Options& options) {
   Run run(options);
   std::string error;
   if (!run.Start(&error)) {
-    Report(error);
-    // Started from a desktop, the player sees no terminal: say it in a small dialog too.
-    if (!options.headless) plat::ShowErrorDialog("Sudoku", Capitalized(error));
+    ReportEnd(error, options.headless);
     return 1;
   }
   return run.SaveLast(options.headless ? run.Headless() : run.Windowed());
