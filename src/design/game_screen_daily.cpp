@@ -250,7 +250,8 @@ void BuildDailyWindow(GameScreen& s) {
   PlaceAt(card, 360, kCardTop + 330);
   BuildGrids(window, cal, now);
 
-  Widget* play = kit.Button(window, "PlayButton", {480, 100}, now, 50, [jump] { jump->OnClick(); });
+  // Play is the window's main button: Enter and Space press it.
+  Widget* play = AsMainButton(kit.Button(window, "PlayButton", {480, 100}, now, 50, [jump] { jump->OnClick(); }));
   PlaceAt(play, 360, 1075);
   cal->bt_image = play;
   Widget* playIcon = Icon(play, "Icon", icon::kPlay, {40, 40}, kWhite);
