@@ -1,10 +1,12 @@
 // The settings page's operations and the statistics window's texts and reset.
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/input.h"
 
 #include "screens/statistics_data.h"
 #include "ui/extention_methods.h"
@@ -72,6 +74,27 @@ TEST_F(ScreenTest, TheSoundSwitchGatesTheNextSoundEffect) {
   board->PencilClick();
   EXPECT_EQ(audio.played.size(), 2u);
   plat::SetAudio(nullptr);
+}
+
+// A quick second tap (a double tap) lands on the page that has begun to slide in, not again on
+// what opened it: one opening, one advertisement break, one event, the marker moved once.
+TEST_F(ScreenTest, ADoubleTapOpensAPageOnce) {
+  Open();
+  auto doubleTap = [this](const char* name) {
+    plat::Rect r = Find(name)->ScreenRect();
+    for (int i = 0; i < 2; ++i) {
+      plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
+      plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+      Frames(4);  // a quick double tap: 67 ms apart
+    }
+    Seconds(0.6);
+  };
+  auto count = [this](const std::string& event) { return std::count(host.events.begin(), host.events.end(), event); };
+  doubleTap("WrongLabel");
+  EXPECT_EQ(count("经典模式_点击主页3次错误"), 1);
+  EXPECT_EQ(GameManager::TempScence.Get(), 10);
+  doubleTap("StatisticsButton");
+  EXPECT_EQ(count("设置界面_点击统计"), 1);
 }
 
 TEST_F(ScreenTest, StatisticsTexts) {
