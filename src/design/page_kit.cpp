@@ -17,6 +17,9 @@ Popup MakePage(Kit& kit, Widget* parent, std::string name, const std::string& ti
   p.window->SetActive(false);
   p.window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
   p.window->AddCanvasGroup();
+  // Takes the taps on the whole screen from the moment the page opens: a quick second tap on
+  // what opened it would otherwise reach it again beside the page still sliding in.
+  plat::MakeBox(p.window, "Blocker", {plat::kDesignWidth, plat::kDesignHeight}, {0, 0, 0, 0});
   p.card = kit.MainBg(plat::MakeBox(p.window, "Page", {plat::kDesignWidth, plat::kDesignHeight}, {}));
 
   Widget* back = kit.IconButton(p.card, "BackButton", icon::kBack, 72, std::move(onBack));
