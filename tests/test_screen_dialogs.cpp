@@ -1,6 +1,7 @@
 // The dialogs of the game screen: leave-game confirmation, three-mistakes explanation, the
 // raise-difficulty offer, the guide and the rating window, as the design builds them.
 
+#include "screens/desktop_keys.h"
 #include "screens/dialog_triggers.h"
 #include "screens/five_hint_level.h"
 #include "screens/five_star_high_praise.h"
@@ -173,6 +174,52 @@ TEST_F(ScreenTest, DecliningTheFreeHintsResumesAndCountsTheDeviatingEvent) {
   EXPECT_FALSE(Registered(stack, "freeHint"));
   EXPECT_EQ(GameManager::Hints.Get(), 1);
   EXPECT_TRUE(Sent("回归游戏_点击NoThanks\xEF\xBB\xBF"));
+}
+
+}  // namespace screen_test
+
+namespace screen_test {
+
+namespace {
+// The main buttons shown under `w`: the ones Enter and Space may press.
+void ShownMainButtons(plat::Widget* w, std::vector<plat::Widget*>& out) {
+  if (!w->activeSelf()) return;
+  if (w->GetComponent<MainButton>()) out.push_back(w);
+  for (int i = 0; i < w->childCount(); ++i) ShownMainButtons(w->child(i), out);
+}
+}  // namespace
+
+// Enter and Space press the one main button the window in front shows, within a finger's
+// reach; on a window of pages, the shown page's.
+TEST_F(ScreenTest, EachDialogShowsOneMainButtonForEnterOnEveryPage) {
+  Open();
+  struct {
+    const char* window;
+    int pressesBefore;  // the shown main button pressed this often first (turning pages)
+    const char* button;
+  } cases[] = {{"quitPanel", 0, "OkButton"},        {"ErrorHintPanel", 0, "NextButton"},
+               {"ErrorHintPanel", 1, "OkButton"},   {"FiveHintLevel", 0, "OkButton"},
+               {"freeHint", 0, "WatchButton"},      {"GameCompleted", 0, "OkButton"},
+               {"NewbieGuidePanel", 0, "NextButton"}, {"NewbieGuidePanel", 2, "NextButton"},
+               {"NewbieGuidePanel", 3, "DoneButton"}, {"fiveStart", 0, "SubmitButton"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " after " + std::to_string(c.pressesBefore));
+    plat::Widget* window = Find(c.window);
+    ASSERT_NE(window, nullptr);
+    ExtentionMethods::Activate(window);
+    Seconds(0.6);
+    std::vector<plat::Widget*> shown;
+    for (int i = 0; i <= c.pressesBefore; ++i) {
+      shown.clear();
+      ShownMainButtons(window, shown);
+      ASSERT_EQ(shown.size(), 1u);
+      if (i < c.pressesBefore) Press(shown[0]);
+    }
+    EXPECT_EQ(shown[0]->name(), c.button);
+    EXPECT_TRUE(plat::Input::ReachAtCentre(root.get(), shown[0]).reachable);
+    ExtentionMethods::Deactivate(window);
+    Seconds(0.6);
+  }
 }
 
 }  // namespace screen_test
