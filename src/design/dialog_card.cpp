@@ -1,5 +1,7 @@
 #include "design/dialog_card.h"
 
+#include "design/game_screen.h"
+
 namespace design::card {
 
 using plat::Widget;
@@ -30,7 +32,8 @@ void ButtonPair(Kit& kit, Widget* card, float y, const std::string& leftName, co
                 std::function<void()> left, const std::string& rightName, const std::string& rightText,
                 std::function<void()> right) {
   PlaceAt(kit.WideButton(card, leftName, leftText, kHalfButton, false, std::move(left)), kWidth / 2 - 130, y);
-  PlaceAt(kit.WideButton(card, rightName, rightText, kHalfButton, true, std::move(right)), kWidth / 2 + 130, y);
+  Widget* main = kit.WideButton(card, rightName, rightText, kHalfButton, true, std::move(right));
+  PlaceAt(AsMainButton(main), kWidth / 2 + 130, y);
 }
 
 }  // namespace design::card

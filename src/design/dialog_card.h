@@ -21,7 +21,7 @@ plat::Widget* Text(Kit& kit, plat::Widget* card, const std::string& name, const 
                    int lines = 1);
 // An icon in a circle of the theme's button colour.
 plat::Widget* Picture(Kit& kit, plat::Widget* card, const char* icon, float y);
-// Two buttons side by side: `left` (plain) and `right` (primary).
+// Two buttons side by side: `left` (plain) and `right` (primary, the main button Enter presses).
 void ButtonPair(Kit& kit, plat::Widget* card, float y, const std::string& leftName, const std::string& leftText,
                 std::function<void()> left, const std::string& rightName, const std::string& rightText,
                 std::function<void()> right);

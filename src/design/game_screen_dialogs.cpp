@@ -59,13 +59,14 @@ void BuildErrorHintWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
                 panel->hint1ImGo, panel->hint1ContentGo);
   ErrorHintPage(kit, p.card, icon::kVideo, plat::Tr("errhint_title2"), plat::Tr("errhint_text2"), panel->hint2ImGo,
                 panel->hint2ContentGo);
-  // The controller shows one page's picture, text and button at a time.
+  // The controller shows one page's picture, text and button at a time; Enter presses the shown
+  // page's button.
   Widget* next = kit.WideButton(p.card, "NextButton", plat::Tr("guide_next"), kWideButton, true,
                                 [panel] { panel->OnClickOk(); });
-  PlaceAt(next, kWidth / 2, 480);
+  PlaceAt(AsMainButton(next), kWidth / 2, 480);
   Widget* ok = kit.WideButton(p.card, "OkButton", plat::Tr("errhint_ok"), kWideButton, true,
                               [panel] { panel->OnClickOk1(); });
-  PlaceAt(ok, kWidth / 2, 480);
+  PlaceAt(AsMainButton(ok), kWidth / 2, 480);
   panel->okBt = next;
   panel->okBt1 = ok;
   s.stack->ErrorHintPanel = p.window;
@@ -106,8 +107,8 @@ void BuildGameCompletedWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
   Title(kit, p.card, plat::Tr("completed_title"), 200);
   Text(kit, p.card, "Text", plat::Tr("completed_text"), 256, 2);
   Widget* window = p.window;
-  PlaceAt(kit.WideButton(p.card, "OkButton", plat::Tr("completed_ok"), kWideButton, true,
-                         [window] { sudoku::ExtentionMethods::Deactivate(window); }),
+  PlaceAt(AsMainButton(kit.WideButton(p.card, "OkButton", plat::Tr("completed_ok"), kWideButton, true,
+                                      [window] { sudoku::ExtentionMethods::Deactivate(window); })),
           kWidth / 2, 390);
   s.stack->GameCompleted = p.window;
   triggers->GameCompleted = p.window;

@@ -58,11 +58,11 @@ Widget* GuidePage(Kit& kit, Widget* card, sudoku::NewBieGuideUI* guide, int n, P
             kGuideWidth / 2 - 145, y);
   else
     PlaceAt(kit.WideButton(page, "PrevButton", plat::Tr("guide_prev"), half, false, prev), kGuideWidth / 2 - 145, y);
-  if (n < 4)
-    PlaceAt(kit.WideButton(page, "NextButton", plat::Tr("guide_next"), half, true, next), kGuideWidth / 2 + 145, y);
-  else
-    PlaceAt(kit.WideButton(page, "DoneButton", plat::Tr("guide_done"), half, true, [guide] { guide->doneBtOnclick(); }),
-            kGuideWidth / 2 + 145, y);
+  // Next, or Done on the last page: the main button Enter presses while its page is shown.
+  Widget* forward = n < 4 ? kit.WideButton(page, "NextButton", plat::Tr("guide_next"), half, true, next)
+                          : kit.WideButton(page, "DoneButton", plat::Tr("guide_done"), half, true,
+                                           [guide] { guide->doneBtOnclick(); });
+  PlaceAt(AsMainButton(forward), kGuideWidth / 2 + 145, y);
   // Pages 2 and 3 can be left at once too, from the corner.
   if (n == 2 || n == 3) {
     Widget* skip = kit.Button(page, "SkipButton", {120, 56}, {0, 0, 0, 0}, 28, [guide] { guide->skipBtOnclick(); });
@@ -114,8 +114,8 @@ void BuildRatingWindow(GameScreen& s) {
   rating->xingxing3 = stars[2];
   rating->xingxing4 = stars[3];
   rating->xingxing5 = stars[4];
-  PlaceAt(kit.WideButton(p.card, "SubmitButton", plat::Tr("rate_submit"), kWideButton, true,
-                         [rating] { rating->OnSubmitBtuuonPressed(); }),
+  PlaceAt(AsMainButton(kit.WideButton(p.card, "SubmitButton", plat::Tr("rate_submit"), kWideButton, true,
+                                      [rating] { rating->OnSubmitBtuuonPressed(); })),
           kWidth / 2, 420);
   s.stack->fiveStart = p.window;
   s.triggers->fiveStart = p.window;
