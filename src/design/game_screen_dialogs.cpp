@@ -73,31 +73,51 @@ void BuildErrorHintWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
   triggers->ErrorHintPanel = p.window;
 }
 
-void BuildFiveHintLevelWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
+// What an offer window (the next difficulty, the free hints) shows: its script name, picture,
+// title and text, and its two answers' button names and texts.
+struct Offer {
+  const char* name;
+  const char* icon;
+  const char* title;
+  const char* text;
+  const char* declineButton;
+  const char* declineText;
+  const char* takeButton;
+  const char* takeText;
+};
+
+// An offer the player declines (left) or takes (right, the main button Enter presses).
+// `attach` adds the window's controller, whose `decline` and `take` the answers call.
+template <class Controller, class Attach>
+Widget* BuildOfferWindow(GameScreen& s, const Offer& o, Attach attach, void (Controller::*decline)(),
+                         void (Controller::*take)()) {
   Kit& kit = *s.kit;
-  Popup p = kit.MakePopup(s.root, "FiveHintLevel", {kWidth, 470});
-  Picture(kit, p.card, icon::kTrophy, 100);
-  Title(kit, p.card, plat::Tr("five_title"), 200);
-  Text(kit, p.card, "Text", plat::Tr("five_text"), 256, 2);
-  auto* panel = p.card->AddComponent<sudoku::FiveHintLevel>();
-  panel->quitPanel = p.window;
-  ButtonPair(kit, p.card, 390, "CancelButton", plat::Tr("five_cancel"), [panel] { panel->OnClickCancel(); },
-             "OkButton", plat::Tr("five_ok"), [panel] { panel->OnClickOk(); });
-  s.stack->FiveHintLevel = p.window;
-  triggers->FiveHintLevel = p.window;
+  Popup p = kit.MakePopup(s.root, o.name, {kWidth, 470});
+  Picture(kit, p.card, o.icon, 100);
+  Title(kit, p.card, plat::Tr(o.title), 200);
+  Text(kit, p.card, "Text", plat::Tr(o.text), 256, 2);
+  Controller* controller = attach(p);
+  ButtonPair(
+      kit, p.card, 390, o.declineButton, plat::Tr(o.declineText), [controller, decline] { (controller->*decline)(); },
+      o.takeButton, plat::Tr(o.takeText), [controller, take] { (controller->*take)(); });
+  return p.window;
 }
 
-void BuildFreeHintWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
-  Kit& kit = *s.kit;
-  Popup p = kit.MakePopup(s.root, "freeHint", {kWidth, 470});
-  Picture(kit, p.card, icon::kHint, 100);
-  Title(kit, p.card, plat::Tr("free_title"), 200);
-  Text(kit, p.card, "Text", plat::Tr("free_text"), 256, 2);
-  auto* panel = p.window->AddComponent<sudoku::FreeHints>();
-  ButtonPair(kit, p.card, 390, "NoButton", plat::Tr("free_no"), [panel] { panel->OnClickNo(); }, "WatchButton",
-             plat::Tr("free_watch"), [panel] { panel->OnClickWatch(); });
-  s.stack->freeHint = p.window;
-  triggers->freeHint = p.window;
+void BuildOfferWindows(GameScreen& s, sudoku::DialogTriggers* triggers) {
+  using sudoku::FiveHintLevel;
+  using sudoku::FreeHints;
+  s.stack->FiveHintLevel = triggers->FiveHintLevel = BuildOfferWindow(
+      s,
+      {"FiveHintLevel", icon::kTrophy, "five_title", "five_text", "CancelButton", "five_cancel", "OkButton", "five_ok"},
+      [](Popup& p) {
+        auto* panel = p.card->AddComponent<FiveHintLevel>();
+        panel->quitPanel = p.window;
+        return panel;
+      },
+      &FiveHintLevel::OnClickCancel, &FiveHintLevel::OnClickOk);
+  s.stack->freeHint = triggers->freeHint = BuildOfferWindow(
+      s, {"freeHint", icon::kHint, "free_title", "free_text", "NoButton", "free_no", "WatchButton", "free_watch"},
+      [](Popup& p) { return p.window->AddComponent<FreeHints>(); }, &FreeHints::OnClickNo, &FreeHints::OnClickWatch);
 }
 
 void BuildGameCompletedWindow(GameScreen& s, sudoku::DialogTriggers* triggers) {
@@ -121,8 +141,7 @@ void BuildDialogWindows(GameScreen& s) {
   s.board->links.ThirdMistake = [triggers](int mistakes) { triggers->OnThirdMistake(mistakes); };
   BuildQuitWindow(s);
   BuildErrorHintWindow(s, triggers);
-  BuildFiveHintLevelWindow(s, triggers);
-  BuildFreeHintWindow(s, triggers);
+  BuildOfferWindows(s, triggers);
   BuildGameCompletedWindow(s, triggers);
 }
 
