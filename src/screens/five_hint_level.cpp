@@ -1,9 +1,11 @@
 #include "screens/five_hint_level.h"
 
+#include <algorithm>
+
 #include "board/sudoku_manager.h"
 #include "host/analytics_events.h"
 #include "platform/log.h"
-#include "state/game_manager.h"
+#include "screens/main_menu.h"
 #include "state/game_master.h"
 #include "ui/extention_methods.h"
 
@@ -21,15 +23,8 @@ void FiveHintLevel::OnClickCancel() {
 void FiveHintLevel::OnClickOk() {
   int phase = GameMaster::PhaseNum();
   plat::LogError("当前难度 == " + std::to_string(phase));
-  if (phase < 3) {
-    GameMaster::SetPhaseNum(phase + 1);
-    plat::LogError("提升难度 == " + std::to_string(phase + 1));
-  }
-  // The running game's difficulty follows, so that the new game reads the puzzle files and the
-  // saved-game key of the raised difficulty, not a mix of both.
-  int now = GameMaster::PhaseNum();
-  if (now >= 0 && now <= 3) GameManager::GameMode = now;
-  if (SudokuManager::intance) SudokuManager::intance->LoadNewGame(true);
+  if (phase < 3) plat::LogError("提升难度 == " + std::to_string(phase + 1));
+  MainMenu::StartGame(std::clamp(phase + 1, 0, 3), true);  // Expert stays Expert
   ExtentionMethods::Deactivate(widget()->parent() ? widget()->parent() : widget());
   Analytics::Send(ev::FiveLevelsClickOk);
 }

@@ -108,6 +108,10 @@ class MainMenu : public plat::Component {
   void StartMediumGame(bool showAd);
   void StartHardGame(bool showAd);
   void StartExpertGame(bool showAd);
+  // A new game of difficulty `mode` (0 Easy .. 3 Expert): the chosen difficulty and the running
+  // game's both become `mode`, so that the board reads that difficulty's puzzle files and
+  // saved-game key, then loads its next level.
+  static void StartGame(int mode, bool showAd);
   void JudgePhause(bool showAd);
   void RestartGame();
   void FailClickNewGame();
@@ -144,7 +148,6 @@ class MainMenu : public plat::Component {
   // completion) is up: the board cannot be played then, so its clock stands.
   static bool OfferShown();
   void OpenGame(int mode, const char* event);
-  void StartGame(int mode, bool showAd);
   int focusListener_ = 0;
 };
 
