@@ -128,6 +128,40 @@ struct TextRaster::Impl {
   const char* path[3] = {nullptr, nullptr, nullptr};  // latin, latin bold, CJK
   // One font object per file, size and style: a size change never empties a glyph cache.
   std::map<std::tuple<int, int, int>, TTF_Font*> sized;
+  // Rendered digits, colons and spaces: a clock's text is put together from them instead of
+  // being shaped and rasterised anew every second.
+  struct CachedGlyph {
+    SDL_Surface* surface = nullptr;  // null for a glyph with no ink (a space)
+    int width = 0;
+  };
+  std::map<std::pair<TTF_Font*, char>, CachedGlyph> glyphCache;
+
+  static bool Tabular(const std::string& run) {
+    return !run.empty() && run.find_first_not_of("0123456789: ") == std::string::npos;
+  }
+  const CachedGlyph& CachedGlyphOf(TTF_Font* f, char c) {
+    auto [it, made] = glyphCache.try_emplace({f, c});
+    if (made) {
+      CachedGlyph& g = it->second;
+      if (c != ' ') g.surface = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+      if (g.surface) {
+        g.width = g.surface->w;
+      } else {
+        TTF_GlyphMetrics32(f, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &g.width);
+      }
+    }
+    return it->second;
+  }
+  // Width of a run as Render draws it.
+  int RunWidth(TTF_Font* f, const std::string& run) {
+    int w = 0, h = 0;
+    if (!Tabular(run)) {
+      TTF_SizeUTF8(f, run.c_str(), &w, &h);
+      return w;
+    }
+    for (char c : run) w += CachedGlyphOf(f, c).width;
+    return w;
+  }
 
   bool Init() {
     if (tried) return latin || cjk;
@@ -236,11 +270,8 @@ struct TextRaster::Impl {
     // Exact widths of the runs as rendered (kerning included).
     for (auto& line : lines) {
       line.width = 0;
-      for (auto& run : line.runs) {
-        int w = 0, h = 0;
-        if (TTF_Font* f = Font(run.face, px, bold)) TTF_SizeUTF8(f, run.utf8.c_str(), &w, &h);
-        line.width += w;
-      }
+      for (auto& run : line.runs)
+        if (TTF_Font* f = Font(run.face, px, bold)) line.width += RunWidth(f, run.utf8);
     }
     return lines;
   }
@@ -336,24 +367,36 @@ MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAl
     for (auto& run : lines[i].runs) {
       TTF_Font* f = impl_->Font(run.face, px, bold);
       if (!f || run.utf8.empty()) continue;
+      // Adds the coverage of a rendered glyph or run, its left edge at x.
+      auto add = [&](SDL_Surface* s) {
+        int y0 = baseline - TTF_FontAscent(f);
+        SDL_LockSurface(s);
+        const SDL_PixelFormat* fmt = s->format;
+        for (int row = 0; row < s->h; ++row) {
+          int dy = y0 + row;
+          if (dy < 0 || dy >= mask->h) continue;
+          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+          unsigned char* out = dst + dy * stride;
+          for (int col = 0; col < s->w; ++col) {
+            int dx = x + col;
+            if (dx < 0 || dx >= mask->w) continue;
+            unsigned a = (src[col] & fmt->Amask) >> fmt->Ashift;
+            out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + a));
+          }
+        }
+        SDL_UnlockSurface(s);
+      };
+      if (Impl::Tabular(run.utf8)) {
+        for (char c : run.utf8) {
+          const auto& g = impl_->CachedGlyphOf(f, c);
+          if (g.surface) add(g.surface);
+          x += g.width;
+        }
+        continue;
+      }
       SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) continue;
-      int y0 = baseline - TTF_FontAscent(f);
-      SDL_LockSurface(s);
-      const SDL_PixelFormat* fmt = s->format;
-      for (int row = 0; row < s->h; ++row) {
-        int dy = y0 + row;
-        if (dy < 0 || dy >= mask->h) continue;
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-        unsigned char* out = dst + dy * stride;
-        for (int col = 0; col < s->w; ++col) {
-          int dx = x + col;
-          if (dx < 0 || dx >= mask->w) continue;
-          unsigned a = (src[col] & fmt->Amask) >> fmt->Ashift;
-          out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + a));
-        }
-      }
-      SDL_UnlockSurface(s);
+      add(s);
       x += s->w;
       SDL_FreeSurface(s);
     }
