@@ -116,6 +116,8 @@ void GameManagerHost::Awake() {
   std::set<std::string> clockKeys;
   for (int m = 0; m < 4; ++m) clockKeys.insert(GameManager::TimeOf(m)->key.Build());
   clockKeys.insert(GameManager::GameTime.key.Build());
+  // The heartbeat timestamp is a clock too: a few seconds late on disk is as good.
+  clockKeys.insert(GameManager::LongTime.key.Build());
   plat::PrefsStore::Get().SetMayWait(std::move(clockKeys), kClockMayWait);
 }
 

@@ -195,7 +195,7 @@ struct GameManager {
 // The object of the game screen that carries GameManager: captures the audio output on start.
 class GameManagerHost : public plat::Component {
  public:
-  // The clock's seconds alone may wait up to 5 s before they are written.
+  // The clock's seconds and the heartbeat alone may wait up to 5 s before they are written.
   void Awake() override;
   void Start() override { GameManager::audioSource = &plat::Audio(); }
   void OnDestroy() override {
