@@ -259,6 +259,29 @@ async function test(name, browser, fn) {
     await play(page, 'expect 02/lbl text "2"');
   });
 
+  await test('the first touch makes the sound context; silence suspends it, the next sound resumes it', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    const audio = () => page.evaluate(() => {
+      const s = Module.SDL2 || {};
+      if (!window.__firstContext) window.__firstContext = s.audioContext;
+      return { state: s.audioContext && s.audioContext.state, same: s.audioContext === window.__firstContext, open: !!s.audio };
+    });
+    let a = await audio();
+    if (!a.state) throw new Error('no sound context after the first touch');
+    await touch(page, 'Board/Boxes/Box0/02');
+    await touch(page, 'NumberPad/Num2');  // a sound
+    a = await audio();
+    if (!a.open || !a.same || a.state !== 'running') throw new Error(`sound after a tap: ${JSON.stringify(a)}`);
+    await play(page, 'wait 5');
+    a = await audio();
+    if (!a.same || a.state !== 'suspended') throw new Error(`after silence: ${JSON.stringify(a)}`);
+    await touch(page, 'UndoButton');
+    await touch(page, 'NumberPad/Num2');
+    a = await audio();
+    if (!a.same || a.state !== 'running') throw new Error(`sound after silence: ${JSON.stringify(a)}`);
+  });
+
   await test('Chinese texts render from the subset font', browser, async (context) => {
     const page = await openPage(context, '?ad=0&lang=zh');
     await startClassic(page);
