@@ -2,6 +2,7 @@
 
 #include "design/themes.h"
 #include "screens/theme_manager.h"
+#include "platform/input.h"
 #include "test_screen_fixture.h"
 #include "ui/extention_methods.h"
 
@@ -51,6 +52,30 @@ TEST_F(ScreenTest, TheThemeWindowClosedAtOnceDoesNotFadeBackIn) {
     Seconds(0.5);
     EXPECT_FALSE(window->activeSelf());
   }
+}
+
+// Still (nearly) transparent, it takes no tap: the second tap of a double tap on the settings'
+// Themes entry lands on its OK control, which would close it unseen. Faded in, it takes taps.
+TEST_F(ScreenTest, TheThemeWindowTakesTapsOnceFadedIn) {
+  Open();
+  plat::Widget* window = ThemeManager::intance->widget();
+  auto tap = [this, window](const char* name) {
+    plat::Rect r = window->FindDeep(name)->ScreenRect();
+    plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
+    plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+    Frames(1);
+  };
+  menu->openThemeManager();
+  Seconds(0.15);
+  tap("OkButton");
+  tap("Theme4");
+  EXPECT_EQ(stack->Peek(), "ThemeManager");
+  EXPECT_EQ(GameManager::SelectedTheme.Get(), 0);
+  Seconds(0.5);
+  tap("Theme4");
+  EXPECT_EQ(GameManager::SelectedTheme.Get(), 4);
+  tap("OkButton");
+  EXPECT_TRUE(stack->screenStack.empty());
 }
 
 TEST_F(ScreenTest, ADamagedThemeIndexPaintsTheFirstThemeAndKeepsTheStore) {
