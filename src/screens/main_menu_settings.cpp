@@ -67,6 +67,9 @@ void MainMenu::openThemeManager() {
         ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::ThemeManager));
         if (auto* anim = ThemeManager ? ThemeManager->GetComponent<plat::TriggerAnimator>() : nullptr)
           anim->SetTrigger("init");
+        // Transparent until its fade-in ends, it takes no tap meanwhile (the second tap of a
+        // double tap on the entry would land on its OK unseen).
+        if (auto* group = ThemeManager ? ThemeManager->canvasGroup() : nullptr) group->interactable = false;
         plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
         GameManager::TempScence = 20;
         Analytics::Send(ev::ClassicClickTheme);
@@ -78,7 +81,9 @@ void MainMenu::Canvasalpha() {
   // Closed again before its fade began (the back key or OK right after opening): it stays gone.
   StackManager* stack = StackManager::Instance;
   if (!ThemeManager || !stack || !stack->Contains(ThemeManager->name())) return;
-  plat::Tweener::Get().CanvasAlpha(ThemeManager, 1, 0.5f);
+  plat::Tweener::Get().CanvasAlpha(ThemeManager, 1, 0.5f, plat::Ease::Default, [window = plat::WidgetRef(ThemeManager)] {
+    if (plat::Widget* w = window.get(); w && w->canvasGroup()) w->canvasGroup()->interactable = true;
+  });
 }
 
 }  // namespace sudoku
