@@ -34,23 +34,30 @@ TEST_F(ScreenTest, TheThemeWindowOpensOnTheStoredTheme) {
   EXPECT_TRUE(stack->screenStack.empty());
 }
 
-// Closed (back key or OK) before its fade-in began: the window goes and stays transparent.
-TEST_F(ScreenTest, TheThemeWindowClosedAtOnceDoesNotFadeBackIn) {
+// Closed (back key or OK) before its fade-in began or while it runs: the window only fades
+// out from there and goes.
+TEST_F(ScreenTest, TheThemeWindowClosedEarlyDoesNotFadeBackIn) {
   Open();
   plat::Widget* window = ThemeManager::intance->widget();
-  for (bool backKey : {true, false}) {
-    menu->openThemeManager();
-    Seconds(0.05);
-    if (backKey)
-      stack->ProcessBackButton("ThemeManager");
-    else
-      ExtentionMethods::Deactivate(window);  // what the OK control does
-    for (int step = 0; step < 6; ++step) {
-      Seconds(0.05);
-      EXPECT_LE(window->canvasGroup()->alpha, 0.01f) << (backKey ? "back key, " : "OK, ") << step;
+  for (double openFor : {0.05, 0.3}) {
+    for (bool backKey : {true, false}) {
+      std::string what = std::string(backKey ? "back key" : "OK") + " after " + std::to_string(openFor) + " s, ";
+      menu->openThemeManager();
+      Seconds(openFor);
+      if (backKey)
+        stack->ProcessBackButton("ThemeManager");
+      else
+        ExtentionMethods::Deactivate(window);  // what the OK control does
+      float last = window->canvasGroup()->alpha;
+      for (int step = 0; step < 8; ++step) {
+        Seconds(0.05);
+        EXPECT_LE(window->canvasGroup()->alpha, last + 1e-4f) << what << step;
+        last = window->canvasGroup()->alpha;
+      }
+      EXPECT_LE(last, 0.01f) << what;
+      Seconds(0.5);
+      EXPECT_FALSE(window->activeSelf()) << what;
     }
-    Seconds(0.5);
-    EXPECT_FALSE(window->activeSelf());
   }
 }
 
