@@ -135,7 +135,9 @@ Popup Kit::MakePopupOn(Widget* window, Vec2 cardSize) const {
                    plat::Tweener::Get().CanvasAlpha(w, 1, 0.15f);
                  }});
   anim->AddClip({"Close", "Close", [](Widget* w) {
-                   // Still visible while it fades, but taps go to what lies below.
+                   // Still visible while it fades, but taps go to what lies below; a fade-in
+                   // still running (the theme window's) ends here.
+                   plat::Tweener::Get().Kill(w);
                    w->SetBlocksRaycasts(false);
                    plat::Tweener::Get().CanvasAlpha(w, 0, 0.2f);
                  }});
