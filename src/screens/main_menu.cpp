@@ -200,9 +200,8 @@ bool MainMenu::NeedsPauseWindow() const {
   if (SudokuManager::intance && SudokuManager::intance->winBooked()) return false;
   StackManager* stack = Stack();
   if (!stack) return !GameManager::IsGamePause;
-  const auto& open = stack->screenStack;
-  if (std::find(open.begin(), open.end(), "pausePanel") != open.end()) return false;
-  return !GameManager::IsGamePause || open.empty();
+  if (stack->Contains("pausePanel")) return false;
+  return !GameManager::IsGamePause || stack->screenStack.empty();
 }
 
 void MainMenu::ResumeGame() {

@@ -27,9 +27,7 @@ bool StackManager::Contains(const std::string& screenName) const {
 std::string StackManager::Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
 
 bool StackManager::AnyRegistered(std::initializer_list<const char*> names) const {
-  return std::any_of(names.begin(), names.end(), [this](const char* name) {
-    return std::find(screenStack.begin(), screenStack.end(), name) != screenStack.end();
-  });
+  return std::any_of(names.begin(), names.end(), [this](const char* name) { return Contains(name); });
 }
 
 void StackManager::Pop(const std::string& screenName) {
