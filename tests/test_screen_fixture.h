@@ -75,6 +75,12 @@ class ScreenTest : public FrameFixture {
   }
 
   plat::Widget* Find(const std::string& name) const { return root->FindDeep(name); }
+  // A finger's tap at the middle of `w` (handled in the next frame).
+  static void Tap(const plat::Widget* w) {
+    plat::Rect r = w->ScreenRect();
+    plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
+    plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+  }
   std::string Text(const std::string& name) const { return Find(name) ? Find(name)->text() : "<missing>"; }
   bool Sent(const std::string& event) const {
     return std::find(host.events.begin(), host.events.end(), event) != host.events.end();

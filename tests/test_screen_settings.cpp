@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/input.h"
 
 #include "screens/statistics_data.h"
 #include "ui/extention_methods.h"
@@ -81,10 +80,8 @@ TEST_F(ScreenTest, TheSoundSwitchGatesTheNextSoundEffect) {
 TEST_F(ScreenTest, ADoubleTapOpensAPageOnce) {
   Open();
   auto doubleTap = [this](const char* name) {
-    plat::Rect r = Find(name)->ScreenRect();
     for (int i = 0; i < 2; ++i) {
-      plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
-      plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+      Tap(Find(name));
       Frames(4);  // a quick double tap: 67 ms apart
     }
     Seconds(0.6);

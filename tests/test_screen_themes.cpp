@@ -2,7 +2,6 @@
 
 #include "design/themes.h"
 #include "screens/theme_manager.h"
-#include "platform/input.h"
 #include "test_screen_fixture.h"
 #include "ui/extention_methods.h"
 
@@ -67,9 +66,7 @@ TEST_F(ScreenTest, TheThemeWindowTakesTapsOnceFadedIn) {
   Open();
   plat::Widget* window = ThemeManager::intance->widget();
   auto tap = [this, window](const char* name) {
-    plat::Rect r = window->FindDeep(name)->ScreenRect();
-    plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
-    plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+    Tap(window->FindDeep(name));
     Frames(1);
   };
   menu->openThemeManager();
