@@ -126,8 +126,8 @@ class Run {
   int Headless();
   // Frames at the display's pace while something moves, otherwise waiting for events.
   int Windowed();
-  // The last changes, tried once more at the end of the run: 1 with a message naming the data
-  // folder when they could not be saved, else `status`.
+  // The last changes, tried once more at the end of the run after the screens have gone: 1
+  // with a message naming the data folder when they could not be saved, else `status`.
   int SaveLast(int status);
 #ifdef __EMSCRIPTEN__
   // The same frames from the browser's animation callback, for as long as the page is open;
@@ -139,6 +139,7 @@ class Run {
   bool PrepareFiles(std::string* error);  // data folder, resources, language, clock, store
   bool PrepareHost(std::string* error);   // dev host, script commands, the script
   void BuildTree();                       // layers, shell, keys, log capture, first screen
+  void DestroyTree();                     // the screens go, with their last writes
   // Events and the script's commands before a frame; false when the run ends here.
   bool BeforeFrame(int& status);
   // A script that ended; false when the run ends with it (at the command line; in the page the
@@ -250,21 +251,24 @@ bool Run::Start(std::string* error) {
   return true;
 }
 
+void Run::DestroyTree() {
+  if (!tree_) return;
+  plat::FrameLoop::Get().SetRoot(nullptr);
+  plat::Scheduler::Get().Reset();
+  gOverlay = nullptr;
+  devHost_.SetOverlay(nullptr);
+  auto& shell = plat::AppShell::Get();
+  shell.SetScreenParent(nullptr);
+  shell.SetPersistentParent(nullptr);
+  shell.SetScreenLoader(nullptr);
+  tree_.reset();
+  plat::Widget::FlushGraveyard();
+}
+
 Run::~Run() {
   auto& store = plat::PrefsStore::Get();
   if (storeOpen_) store.Commit();
-  if (tree_) {
-    plat::FrameLoop::Get().SetRoot(nullptr);
-    plat::Scheduler::Get().Reset();
-    gOverlay = nullptr;
-    devHost_.SetOverlay(nullptr);
-    auto& shell = plat::AppShell::Get();
-    shell.SetScreenParent(nullptr);
-    shell.SetPersistentParent(nullptr);
-    shell.SetScreenLoader(nullptr);
-    tree_.reset();
-    plat::Widget::FlushGraveyard();
-  }
+  DestroyTree();
   if (hostSet_) {
     plat::SetCurrentHost(nullptr);
     plat::AppShell::Get().SetURLOpener(nullptr);
@@ -335,6 +339,8 @@ int Run::Windowed() {
 }
 
 int Run::SaveLast(int status) {
+  // The screens write their last values as they go (a won game's best time not booked yet).
+  DestroyTree();
   if (!storeOpen_) return status;
   auto& store = plat::PrefsStore::Get();
   if (store.Commit()) return status;
