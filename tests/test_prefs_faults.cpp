@@ -86,6 +86,25 @@ TEST_F(PrefsFaults, MovesMadeWhileTheDiskIsFullAreKeptAndSavedWhenSpaceComesBack
   EXPECT_FALSE(store.HasKey("EasyWrongNumber"));
 }
 
+// On a real full disk a file in WAL mode cannot even be opened once its shared-memory file is
+// gone: SQLite calls that a disk I/O error. The player is told the disk is full.
+TEST_F(PrefsFaults, AStartOnAFullDiskSaysTheDiskIsFull) {
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  store.SetInt("EasyWin", 2);
+  ASSERT_TRUE(store.Commit());
+  store.Close();
+
+  plat::SimulateFullDisk(true);
+  EXPECT_FALSE(store.Open(path, &error));
+  EXPECT_NE(error.find("disk is full"), std::string::npos) << error;
+  EXPECT_EQ(CopiesAside(), 0);  // a full disk is no reason to move the file aside
+
+  plat::SimulateFullDisk(false);
+  Reopen();
+  EXPECT_EQ(store.GetInt("EasyWin", 0), 2);
+}
+
 TEST_F(PrefsFaults, AShortOutsideLockDoesNotFailACommit) {
   std::string error;
   ASSERT_TRUE(store.Open(path, &error)) << error;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace plat {
@@ -35,7 +36,15 @@ int CheckLock(sqlite3_file* f, int* out) { return R(f)->pMethods->xCheckReserved
 int Control(sqlite3_file* f, int op, void* arg) { return R(f)->pMethods->xFileControl(R(f), op, arg); }
 int SectorSize(sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); }
 int Device(sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); }
-int ShmMap(sqlite3_file* f, int i, int n, int w, void volatile** p) { return R(f)->pMethods->xShmMap(R(f), i, n, w, p); }
+// A full disk refuses to grow the shared-memory file as the system's layer does: ENOSPC, which
+// SQLite reports as a disk I/O error.
+int ShmMap(sqlite3_file* f, int i, int n, int grow, void volatile** p) {
+  if (gFull && grow) {
+    errno = ENOSPC;
+    return SQLITE_IOERR_SHMSIZE;
+  }
+  return R(f)->pMethods->xShmMap(R(f), i, n, grow, p);
+}
 int ShmLock(sqlite3_file* f, int o, int n, int flags) { return R(f)->pMethods->xShmLock(R(f), o, n, flags); }
 void ShmBarrier(sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); }
 int ShmUnmap(sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); }
