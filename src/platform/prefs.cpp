@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,17 @@ namespace {
 // How long a commit waits for an outside reader (a backup tool, sqlite3 in a terminal) to let go
 // of the file before it fails and is tried again at the next frame.
 constexpr int kBusyTimeoutMs = 250;
+
+// A full disk shows as SQLITE_FULL, or as an I/O error whose system error is ENOSPC (growing the
+// shared-memory file of a WAL file). SQLite keeps a system error until the next I/O error, so
+// it counts only with one.
+bool DiskIsFull(sqlite3* db) {
+  int code = sqlite3_errcode(db);
+  return code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC);
+}
+
+// SQLite's words for the last failure, with "database or disk is full" for a full disk.
+std::string Why(sqlite3* db) { return DiskIsFull(db) ? sqlite3_errstr(SQLITE_FULL) : sqlite3_errmsg(db); }
 
 std::string Timestamp() {
   DateTime t = Clock::Get().NowLocal();
@@ -198,7 +210,7 @@ bool PrefsStore::RebuildTable(std::string* error) {
   const char* drop = PrefsObjectType(db_) == "view" ? "DROP VIEW prefs;" : "DROP TABLE prefs;";
   ok = ok && Exec("BEGIN IMMEDIATE;") && Exec(drop) && Exec(kCreateTable);
   if (!ok) {
-    if (error) *error = sqlite3_errmsg(db_);
+    if (error) *error = Why(db_);
     Exec("ROLLBACK;");
     return false;
   }
@@ -209,13 +221,13 @@ bool PrefsStore::RebuildTable(std::string* error) {
 
 bool PrefsStore::LoadAll(std::string* error) {
   if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(kCreateTable)) {
-    if (error) *error = sqlite3_errmsg(db_);
+    if (error) *error = Why(db_);
     return false;
   }
   int skipped = ReadRows();
   bool rebuild = !HasOurShape(db_);
   if (skipped < 0 && !rebuild) {
-    if (error) *error = sqlite3_errmsg(db_);
+    if (error) *error = Why(db_);
     return false;
   }
   if (skipped > 0)
@@ -225,7 +237,7 @@ bool PrefsStore::LoadAll(std::string* error) {
                               "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK) {
-    if (error) *error = sqlite3_errmsg(db_);
+    if (error) *error = Why(db_);
     if (rebuild) Exec("ROLLBACK;");
     return false;
   }
@@ -256,7 +268,7 @@ bool PrefsStore::Open(const std::string& path, std::string* error) {
       }
       why = "the file is read-only";
     }
-    if (why.empty() && db_) why = sqlite3_errmsg(db_);
+    if (why.empty() && db_) why = Why(db_);
     int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
@@ -386,12 +398,12 @@ bool PrefsStore::Commit() {
   }
   if (ok) ok = Exec("COMMIT;");
   if (!ok) {
-    int code = sqlite3_errcode(db_);
-    std::string why = sqlite3_errmsg(db_);
+    bool full = DiskIsFull(db_);
+    std::string why = Why(db_);
     Exec("ROLLBACK;");
     if (saveProblem_ == SaveProblem::None)
       LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
-    saveProblem_ = code == SQLITE_FULL ? SaveProblem::DiskFull : SaveProblem::Other;
+    saveProblem_ = full ? SaveProblem::DiskFull : SaveProblem::Other;
     saveError_ = why;
     return false;
   }
