@@ -75,11 +75,14 @@ class ScreenTest : public FrameFixture {
   }
 
   plat::Widget* Find(const std::string& name) const { return root->FindDeep(name); }
-  // A finger's tap at the middle of `w` (handled in the next frame).
+  // A finger's tap at the middle of `w`, or at a point (handled in the next frame).
   static void Tap(const plat::Widget* w) {
     plat::Rect r = w->ScreenRect();
-    plat::Input::Get().PointerDown(r.x + r.w / 2, r.y + r.h / 2);
-    plat::Input::Get().PointerUp(r.x + r.w / 2, r.y + r.h / 2);
+    Tap({r.x + r.w / 2, r.y + r.h / 2});
+  }
+  static void Tap(plat::Vec2 at) {
+    plat::Input::Get().PointerDown(at.x, at.y);
+    plat::Input::Get().PointerUp(at.x, at.y);
   }
   std::string Text(const std::string& name) const { return Find(name) ? Find(name)->text() : "<missing>"; }
   bool Sent(const std::string& event) const {

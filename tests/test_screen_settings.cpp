@@ -94,6 +94,34 @@ TEST_F(ScreenTest, ADoubleTapOpensAPageOnce) {
   EXPECT_EQ(count("设置界面_点击统计"), 1);
 }
 
+// A page sliding out still covers what lies under it: a quick second tap on its back control
+// closes nothing more (neither the settings under the statistics nor the bar's home button
+// under the settings' back). Once it has gone, taps reach what it uncovered.
+TEST_F(ScreenTest, ADoubleTapOnAPagesBackControlGoesBackOnce) {
+  Open();
+  auto doubleTap = [this](plat::Widget* w) {
+    plat::Rect r = w->ScreenRect();
+    for (int i = 0; i < 2; ++i) {
+      Tap(plat::Vec2{r.x + r.w / 2, r.y + r.h / 2});  // the same spot twice, 0.1 s apart
+      Frames(6);
+    }
+    Seconds(0.8);
+  };
+  Tap(Find("SettingsButton"));
+  Seconds(0.6);
+  menu->OnClickStatis();
+  Seconds(0.6);
+  doubleTap(stack->statisticsPanel->FindDeep("BackButton"));
+  EXPECT_EQ(stack->Peek(), "SettingMenu");
+  doubleTap(stack->SettingMenu->FindDeep("BackButton"));
+  EXPECT_TRUE(stack->screenStack.empty());
+  EXPECT_FALSE(GameManager::IsGamePause.Get());
+  // Gone: the home button under it answers again.
+  Tap(Find("HomeButton"));
+  Frames(2);
+  EXPECT_EQ(stack->Peek(), "quitPanel");
+}
+
 TEST_F(ScreenTest, StatisticsTexts) {
   Open();
   struct Case {
