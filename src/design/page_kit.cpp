@@ -27,19 +27,27 @@ Popup MakePage(Kit& kit, Widget* parent, std::string name, const std::string& ti
   PlaceAt(kit.Label(p.card, "Title", plat::Tr(titleTerm), 40, kit.TextColor(), {460, 60}, true),
           plat::kDesignWidth / 2, page::kHeaderY);
 
-  // The page slides in from the right edge and back out; while it leaves, taps go below.
+  // The page slides in from the right edge and back out. While it leaves it still covers what
+  // lies below, so it takes the taps (and does nothing with them) until it has gone: a quick
+  // second tap on its back control would otherwise press what is hidden under it.
   auto* anim = p.window->AddComponent<plat::TriggerAnimator>();
   anim->AddClip({"Open", "Open", [](Widget* w) {
                    Widget* pg = w->Find("Page");
+                   plat::Tweener::Get().Kill(pg);
                    w->SetBlocksRaycasts(true);
+                   w->canvasGroup()->interactable = true;
                    pg->SetLocalPosition(plat::kDesignWidth, pg->localPosition().y);
                    plat::Tweener::Get().MoveLocal(pg, {0, pg->localPosition().y, 0}, page::kSlideSeconds);
                  }});
   anim->AddClip({"Close", "Close", [](Widget* w) {
                    Widget* pg = w->Find("Page");
-                   w->SetBlocksRaycasts(false);
+                   plat::Tweener::Get().Kill(pg);
+                   w->canvasGroup()->interactable = false;
                    plat::Tweener::Get().MoveLocal(pg, {plat::kDesignWidth, pg->localPosition().y, 0},
-                                                  page::kSlideSeconds);
+                                                  page::kSlideSeconds, plat::Ease::Default,
+                                                  [window = plat::WidgetRef(w)] {
+                                                    if (Widget* gone = window.get()) gone->SetBlocksRaycasts(false);
+                                                  });
                  }});
   p.window->AddComponent<sudoku::PopupAnimation>(sudoku::PopupAnimation::ANI_MODE::LEFT_2_RIGHT, p.card, nullptr,
                                                  nullptr);
