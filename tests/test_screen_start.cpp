@@ -244,4 +244,28 @@ TEST_F(StartTest, TheStartPanelSlidesAndHandsOver) {
   EXPECT_FLOAT_EQ(w->localPosition().x, -720);
 }
 
+// A choice pressed while the panel still slides (the second tap of a double tap on the
+// leave-game question's OK lands on it) does nothing: its own slide away would be ignored, and
+// the panel would stay one slide out of place for the rest of the run.
+TEST_F(StartTest, TheStartPanelTakesNoChoiceWhileItSlides) {
+  Load(design::kClassicScreen);
+  Seconds(1.5);
+  InitGame* panel = InitGame::intance;
+  plat::Widget* w = Find("StartPanel");
+  for (int choice : {1, 2}) {
+    GameManager::TempScence = 0;
+    host.events.clear();
+    panel->Show();
+    Frames(4);
+    panel->OnClick(choice);
+    EXPECT_EQ(GameManager::TempScence.Get(), 0) << choice;
+    EXPECT_TRUE(host.events.empty()) << choice;
+    Frames(14);
+    EXPECT_FLOAT_EQ(w->localPosition().x, 0) << choice;
+    panel->OnClick(choice);  // now it hands over and slides away
+    Frames(14);
+    EXPECT_FLOAT_EQ(w->localPosition().x, -720) << choice;
+  }
+}
+
 }  // namespace
