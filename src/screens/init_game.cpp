@@ -17,8 +17,11 @@ void InitGame::OnDestroy() {
 
 void InitGame::Start() { Analytics::Send(ev::GameOpen); }
 
+bool InitGame::Sliding() const { return ani && ani->isPlaying; }
+
 void InitGame::Slide(float dx) {
-  if (!ani) return;
+  // A request during a slide is ignored, its offset too (it would retarget the running move).
+  if (!ani || Sliding()) return;
   ani->vector_To = plat::Vec3{dx, 0, 0};
   ani->Play();
 }
@@ -29,6 +32,9 @@ void InitGame::Hide() { Slide(-kSlide); }
 bool InitGame::IsShowing() const { return panel && panel->activeSelf(); }
 
 void InitGame::OnClick(int index) {
+  // Pressed while the panel still slides (a double tap on what showed it): its own slide away
+  // would be ignored and leave it out of place, so the choice waits for a tap on the panel at rest.
+  if (Sliding()) return;
   if (index == 2) {
     GameManager::TempScence = 3;
     GameManager::IsClassic = true;

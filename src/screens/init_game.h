@@ -30,12 +30,13 @@ class InitGame : public plat::Component {
   void Show();
   void Hide();
   bool IsShowing() const;
-  // 2 Classic, 1 Daily; any other index does nothing.
+  // 2 Classic, 1 Daily; any other index, or any while the panel slides, does nothing.
   void OnClick(int index);
   // Deactivates the panel 0.35 s after it is started (nothing starts it).
   plat::Routine delayHide();
 
  private:
+  bool Sliding() const;
   void Slide(float dx);
 };
 
