@@ -124,6 +124,38 @@ TEST_F(PrefsFaults, AShortOutsideLockDoesNotFailACommit) {
   EXPECT_EQ(store.GetInt("EasyWin", 0), 2);
 }
 
+// While saving fails, the retries of the next frames never wait for a lock: an outside tool
+// that keeps its write lock (a transaction left open in a terminal) would otherwise stall every
+// frame for the busy timeout. The first frame after the tool lets go saves everything.
+TEST_F(PrefsFaults, RetriesWhileSavingFailsDoNotWaitForALock) {
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  double now = 0;
+  plat::SimulateFullDisk(true);  // saving fails at once, without a wait
+  store.SetInt("EasyWin", 2);
+  EXPECT_FALSE(store.CommitFrame(now));
+  plat::SimulateFullDisk(false);
+
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  int waits = 0;
+  plat::OnBusyWait([&] { ++waits; });
+  for (int frame = 1; frame <= 30; ++frame) {
+    store.SetInt("move" + std::to_string(frame), frame);
+    EXPECT_FALSE(store.CommitFrame(now += 1.0 / 60));
+  }
+  EXPECT_EQ(waits, 0);
+  EXPECT_EQ(store.saveProblem(), plat::SaveProblem::Other);
+
+  sqlite3_exec(outside, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(outside);
+  EXPECT_TRUE(store.CommitFrame(now += 1.0 / 60));
+  Reopen();
+  EXPECT_EQ(store.GetInt("EasyWin", 0), 2);
+  EXPECT_EQ(store.GetInt("move30", 0), 30);
+}
+
 TEST_F(PrefsFaults, ATableOfAnotherShapeIsCopiedAsideAndItsReadableRowsKept) {
   Sql("CREATE TABLE prefs(key, type, value);"
       "INSERT INTO prefs VALUES('Hints', 'int', 3), (NULL, 'int', 1), ('NoType', NULL, 2),"
