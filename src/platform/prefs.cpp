@@ -361,11 +361,16 @@ bool PrefsStore::CommitFrame(double realNow) {
     if (realNow - *waitingSince_ < maxWait_) return true;
   }
   waitingSince_.reset();
-  return Commit();
+  // While saving fails, a frame's retry does not wait for a lock: a tool that keeps it would
+  // stall frame after frame. The first frame after it lets go saves.
+  return CommitWaiting(saveProblem_ == SaveProblem::None ? kBusyTimeoutMs : 0);
 }
 
-bool PrefsStore::Commit() {
+bool PrefsStore::Commit() { return CommitWaiting(kBusyTimeoutMs); }
+
+bool PrefsStore::CommitWaiting(int busyMs) {
   if (!db_ || (pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_)) return true;
+  sqlite3_busy_timeout(db_, busyMs);
   // A table rebuild at opening has its transaction open already.
   bool ok = pendingRebuild_ || Exec("BEGIN IMMEDIATE;");
   pendingRebuild_ = false;

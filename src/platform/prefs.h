@@ -54,7 +54,8 @@ class PrefsStore {
   // them at once with it.
   void SetMayWait(std::set<std::string> keys, double maxWait);
   // The end-of-frame commit: Commit, unless only keys that may wait are pending and the
-  // oldest of them has waited less than maxWait.
+  // oldest of them has waited less than maxWait. While saving fails, it retries without waiting
+  // for an outside lock.
   bool CommitFrame(double realNow);
   // The failure of the last commit (None once one succeeds) and SQLite's words for it.
   SaveProblem saveProblem() const { return saveProblem_; }
@@ -71,6 +72,7 @@ class PrefsStore {
   bool LoadAll(std::string* error);
   int ReadRows();
   bool RebuildTable(std::string* error);
+  bool CommitWaiting(int busyMs);  // Commit, waiting up to busyMs for an outside lock
   bool Exec(const char* sql);
   void CloseHandles() noexcept;  // the database and its statements
   void ClearState() noexcept;    // values and pending writes
