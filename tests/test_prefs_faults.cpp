@@ -180,12 +180,15 @@ TEST_F(PrefsFaults, ATableOfAnotherShapeIsCopiedAsideAndItsReadableRowsKept) {
 TEST_F(PrefsFaults, RowsOfUnknownTypesOrWrongValuesAreSkipped) {
   Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
       "INSERT INTO prefs VALUES('Hints', 'int', 3), ('Odd', 'colour', 'red'), ('Word', 'int', 'seven'),"
-      " ('EasyTime', 'float', 'zz'), ('HardTime', 'float', '12.5x'), ('ExpertTime', 'float', 'NaN');");
+      " ('EasyTime', 'float', 'zz'), ('HardTime', 'float', '12.5x'), ('ExpertTime', 'float', 'NaN'),"
+      " ('EasyWin', 'int', 4294967297);");
   std::string error;
   ASSERT_TRUE(store.Open(path, &error)) << error;
   EXPECT_EQ(store.GetInt("Hints", 0), 3);
   // A float row holding words is missing, not a best time of 0; "NaN" is how a NaN is stored.
-  for (const char* skipped : {"Odd", "Word", "EasyTime", "HardTime"}) EXPECT_FALSE(store.HasKey(skipped)) << skipped;
+  // A whole number too large for the game's ints is missing too, not cut to another number (1).
+  for (const char* skipped : {"Odd", "Word", "EasyTime", "HardTime", "EasyWin"})
+    EXPECT_FALSE(store.HasKey(skipped)) << skipped;
   EXPECT_TRUE(std::isnan(store.GetFloat("ExpertTime", 0)));
   EXPECT_EQ(CopiesAside(), 0);  // a sound table is not copied for a few odd rows
 }
