@@ -178,7 +178,8 @@ int PrefsStore::ReadRows() {
     std::string type = typeText ? reinterpret_cast<const char*>(typeText) : "";
     std::optional<Value> v;
     if (type == "int" && kind == SQLITE_INTEGER) {
-      v = static_cast<int32_t>(sqlite3_column_int64(st, 2));
+      sqlite3_int64 n = sqlite3_column_int64(st, 2);
+      if (n >= INT32_MIN && n <= INT32_MAX) v = static_cast<int32_t>(n);
     } else if (type == "float" && (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)) {
       v = static_cast<float>(sqlite3_column_double(st, 2));
     } else if (type == "float" && kind == SQLITE_TEXT) {
