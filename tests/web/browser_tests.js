@@ -289,6 +289,23 @@ async function test(name, browser, fn) {
     if (page.errors.length) throw new Error(page.errors.join('\n'));
   });
 
+  // End-to-end scripts of the headless suite, as they are, on the page's real-time frames (those
+  // that check the clock's seconds can be a second off there, so they are not among these).
+  for (const name of ['game_play', 'game_exit', 'host_ads']) {
+    await test(`the end-to-end script ${name} plays in the page`, browser, async (context) => {
+      const text = fs.readFileSync(path.join(__dirname, '..', 'e2e', name + '.script'), 'utf8');
+      const args = (text.match(/^# args: (.*)$/m) || [null, ''])[1];
+      const query = new URLSearchParams({ ad: '0' });
+      for (const [flag, key] of [['--now', 'now'], ['--lang', 'lang'], ['--ad-seconds', 'ad']]) {
+        const m = args.match(new RegExp(flag + ' (\\S+)'));
+        if (m) query.set(key, m[1]);
+      }
+      const page = await openPage(context, '?' + query);
+      await play(page, text);
+      if (page.errors.length) throw new Error(page.errors.join('\n'));
+    });
+  }
+
   await test('host calls reach the browser console', browser, async (context) => {
     const page = await context.newPage();
     const lines = [];
