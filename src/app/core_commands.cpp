@@ -4,7 +4,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>

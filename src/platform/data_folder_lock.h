@@ -19,7 +19,6 @@ class DataFolderLock {
   // it, or when the lock file cannot be made.
   bool Acquire(const std::string& folder, std::string* error);
   void Release();
-  bool held() const { return fd_ >= 0; }
 
   // The lock file's name inside the data folder.
   static constexpr const char* kFileName = "sudoku.lock";

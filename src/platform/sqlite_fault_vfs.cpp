@@ -119,7 +119,6 @@ const char* FaultVfsName() {
 }
 
 void SimulateFullDisk(bool full) { gFull = full; }
-bool SimulatingFullDisk() { return gFull; }
 void OnBusyWait(std::function<void()> hook) { gOnBusyWait = std::move(hook); }
 
 }  // namespace plat

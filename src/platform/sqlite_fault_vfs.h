@@ -13,7 +13,6 @@ namespace plat {
 // The name to open a database with (registers the layer on first use).
 const char* FaultVfsName();
 void SimulateFullDisk(bool full);
-bool SimulatingFullDisk();
 // Called each time SQLite sleeps while it waits for a busy file (null: nothing).
 void OnBusyWait(std::function<void()> hook);
 
