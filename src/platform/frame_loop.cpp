@@ -37,8 +37,12 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
     collectedRoot_ = root_;
     collectedAt_ = Widget::StructureRevision();
   }
-  auto alive = [](Component* c) { return c->widget() && !c->widget()->destroyed() && c->enabled() &&
-                                         c->widget()->activeInHierarchy(); };
+  // Gathered components are enabled and active until the structure changes (any activation,
+  // destruction or enabling bumps it); only then is each one checked again.
+  auto alive = [this](Component* c) {
+    if (Widget::StructureRevision() == collectedAt_) return true;
+    return c->widget() && !c->widget()->destroyed() && c->enabled() && c->widget()->activeInHierarchy();
+  };
   for (size_t i = 0; i < comps_.size(); ++i) {
     Component* c = comps_[i];
     if (!alive(c)) continue;

@@ -263,7 +263,10 @@ struct TextRaster::Impl {
       usedFace[face] = true;
       TTF_Font* f = Font(face, px, bold);
       int adv = 0;
-      if (f) TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
+      if (f && cp < 0x80 && Tabular(std::string(1, static_cast<char>(cp))))
+        adv = CachedGlyphOf(f, static_cast<char>(cp)).width;  // no glyph load for a clock's text
+      else if (f)
+        TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
       glyphs.push_back({cp, face, adv});
     }
     flushParagraph();
