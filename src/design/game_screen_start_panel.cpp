@@ -3,7 +3,6 @@
 
 #include "design/game_screen.h"
 #include "design/icons.h"
-#include "design/screens.h"
 #include "design/start_title.h"
 #include "platform/localization.h"
 #include "screens/init_game.h"
@@ -33,7 +32,6 @@ void BuildStartPanel(GameScreen& s) {
   Widget* daily = kit.WideButton(panel, "DailyButton", plat::Tr("menu_daily"), start_layout::kChoice, false,
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, plat::kDesignWidth / 2, start_layout::kDailyY);
-  daily->SetActive(kDailyCalendarBuilt);
   init->daily = daily;
 
   // Waiting off screen, one slide to the left of its place.

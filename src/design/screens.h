@@ -15,10 +15,6 @@ constexpr int kDailyScreen = 2;
 // The screen the game opens on.
 constexpr int kFirstScreen = kStartScreen;
 
-// Whether the daily challenge calendar is built into the game screen. Until it is, the Daily
-// choices of the start screen and the start panel stay hidden.
-constexpr bool kDailyCalendarBuilt = true;
-
 void BuildScreen(int index, plat::Widget* parent);
 // Replaces the screen under `parent` by screen `index`: the old tree is destroyed (and with it
 // the pending routines, delayed calls and tweens of its objects), then the new one is built.

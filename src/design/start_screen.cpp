@@ -79,10 +79,9 @@ void BuildStartScreen(Widget* parent) {
   Widget* daily = kit.WideButton(root, "DailyButton", plat::Tr("menu_daily"), start_layout::kChoice, false,
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, kCentreX, start_layout::kDailyY);
-  daily->SetActive(kDailyCalendarBuilt);
 
   // A new game of one difficulty: the buttons' order is the difficulty (DifficultyItem).
-  float listTop = kDailyCalendarBuilt ? start_layout::kDailyY + 108 : start_layout::kDailyY;
+  float listTop = start_layout::kDailyY + 108;
   PlaceAt(kit.Label(root, "DifficultyCaption", plat::Tr("start_new_game"), 28, kit.SubTextColor(), {600, 44}),
           kCentreX, listTop);
   Widget* list = root->CreateChild("Difficulties");
