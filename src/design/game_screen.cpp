@@ -120,7 +120,6 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildDialogWindows(s);
   BuildRatingWindow(s);
   BuildGuideWindow(s);  // on top: it opens over everything on the very first start
-  ShowSettingsEntries(s);  // after every window it leads to is built
   WireBackKey(s);
   s.stack->gamePlayScreen = root;
 }

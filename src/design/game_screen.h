@@ -68,7 +68,6 @@ void BuildStartPanel(GameScreen& s);
 void BuildSettingsWindow(GameScreen& s);
 void BuildStatisticsWindow(GameScreen& s);
 void BuildThemeWindow(GameScreen& s);
-void ShowSettingsEntries(GameScreen& s);
 void BuildPauseWindow(GameScreen& s);
 void BuildFailWindows(GameScreen& s);
 void BuildWinWindow(GameScreen& s);

@@ -143,30 +143,4 @@ void BuildSettingsWindow(GameScreen& s) {
   s.stack->SettingMenu = p.window;
 }
 
-// The entries to windows another part builds are shown only when that window exists; the card
-// closes up over the hidden ones.
-void ShowSettingsEntries(GameScreen& s) {
-  Widget* card = s.stack->SettingMenu ? s.stack->SettingMenu->FindDeep("Entries") : nullptr;
-  if (!card) return;
-  const std::pair<const char*, Widget*> entries[] = {
-      {"StatisticsButton", s.stack->statisticsPanel},
-      {"GuideButton", s.stack->NewbieGuidePanel},
-      {"ThemeButton", s.stack->ThemeManager},
-  };
-  int shown = 0;
-  for (auto [name, target] : entries) shown += target != nullptr;
-  card->SetSize(page::kCardWidth, kRowHeight * shown);
-  PlaceAt(card, plat::kDesignWidth / 2, kEntriesTop + card->size().y / 2);
-  card->SetActive(shown > 0);
-  int index = 0;
-  for (auto [name, target] : entries) {
-    Widget* row = card->Find(name);
-    row->SetActive(target != nullptr);
-    if (!target) continue;
-    PlaceAt(row, page::kCardWidth / 2, kRowHeight * (index + 0.5f));
-    if (Widget* divider = row->Find("Divider")) divider->SetActive(index > 0);
-    ++index;
-  }
-}
-
 }  // namespace design
