@@ -94,4 +94,49 @@ TEST(DesktopKeys, AKeyActsInItsOwnFrameAndEnterPressesTheFrontWindowsMainButton)
   plat::Scheduler::Get().Reset();
 }
 
+TEST(DesktopKeys, TabMovesAFocusRingOverTheFrontWindowsButtonsAndEnterPressesIt) {
+  plat::PrefsStore::Get().OpenInMemory();
+  plat::Scheduler::Get().Reset();
+  plat::Input::Get().Reset();
+  plat::Widget root("Root");
+  root.SetSize(720, 1280);
+  plat::FrameLoop::Get().SetRoot(&root);
+  plat::Widget* keys = root.CreateChild("Keys");
+  keys->AddComponent<DesktopKeys>();
+  int behind = 0;
+  plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1})->AddButton().AddListener([&] { ++behind; });
+  auto* window = plat::MakeBox(&root, "window", {720, 1280}, {0, 0, 0, 0.5f});
+  std::vector<int> pressed;
+  for (int i = 0; i < 3; ++i) {
+    auto* b = plat::MakeBox(window, "B" + std::to_string(i), {300, 90}, {1, 1, 1, 1}, 45);
+    b->SetLocalPosition(0, 200 - i * 150.0f);
+    b->AddButton().AddListener([&pressed, i] { pressed.push_back(i); });
+    if (i == 2) b->AddComponent<sudoku::MainButton>();
+  }
+  auto press = [](const char* key) {
+    plat::Input::Get().KeyDown(key);
+    plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
+  };
+  press("enter");  // no focus yet: the main button
+  press("tab");
+  press("tab");
+  press("space");  // the second button
+  press("shift+tab");
+  press("enter");  // back on the first
+  press("up");     // over a window the arrows move the focus too: wraps to the last
+  press("enter");
+  EXPECT_EQ(pressed, (std::vector<int>{2, 1, 0, 2}));
+  EXPECT_EQ(behind, 0) << "the button behind the window is never focused";
+  plat::Widget* ring = keys->FindDeep("KeyFocus");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->activeSelf());
+  window->SetActive(false);  // the focused button goes out of reach: the ring goes with it
+  plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
+  EXPECT_FALSE(ring->activeSelf());
+  press("enter");
+  EXPECT_EQ(pressed.size(), 4u);
+  plat::FrameLoop::Get().SetRoot(nullptr);
+  plat::Scheduler::Get().Reset();
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ TEST(RenderKeys, DesktopKeysMapToTheGameKeys) {
       {SDLK_p, KMOD_RCTRL, false, ""},     {SDLK_q, 0, false, ""},
       {SDLK_RETURN, 0, false, "enter"},    {SDLK_KP_ENTER, 0, false, "enter"},
       {SDLK_SPACE, 0, false, "space"},     {SDLK_RETURN, 0, true, ""},  // a held Enter presses once
+      {SDLK_TAB, 0, false, "tab"},         {SDLK_TAB, KMOD_LSHIFT, false, "shift+tab"},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyName(c.sym, c.mod, c.repeat), c.name) << SDL_GetKeyName(c.sym);
 }

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
 #include "board/sudoku_manager.h"
+#include "board/theme.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 
@@ -57,6 +60,63 @@ bool DesktopKeys::PressMainButton() {
   return false;
 }
 
+namespace {
+// The buttons and toggles a finger could press now, in tree order; the board's cells are left
+// to the arrows.
+void CollectReachable(plat::Widget* root, plat::Widget* w, std::vector<plat::Widget*>& out) {
+  if (!w->activeSelf() || w->name() == "Board") return;
+  bool control = (w->button() && w->button()->interactable) || (w->toggle() && w->toggle()->interactable);
+  if (control && plat::Input::ReachAtCentre(root, w).reachable) out.push_back(w);
+  for (int i = 0; i < w->childCount(); ++i) CollectReachable(root, w->child(i), out);
+}
+}  // namespace
+
+void DesktopKeys::MoveFocus(int step) {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  if (!root) return;
+  std::vector<plat::Widget*> controls;
+  CollectReachable(root, root, controls);
+  if (controls.empty()) return;
+  auto at = std::find(controls.begin(), controls.end(), focus_.get());
+  long n = static_cast<long>(controls.size());
+  long next = at == controls.end() ? (step > 0 ? 0 : n - 1) : ((at - controls.begin()) + step + n) % n;
+  focus_ = controls[static_cast<size_t>(next)];
+  ShowFocus();
+}
+
+void DesktopKeys::ShowFocus() {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  plat::Widget* w = focus_.get();
+  if (w && (plat::Input::Get().PointerHeld() || !root || !plat::Input::ReachAtCentre(root, w).reachable)) {
+    focus_ = nullptr;
+    w = nullptr;
+  }
+  if (!w) {
+    if (ring_) ring_->SetActive(false);
+    return;
+  }
+  constexpr float kGap = 6;
+  if (!ring_) {
+    ring_ = plat::MakeBox(widget(), "KeyFocus", {1, 1}, plat::Color{0, 0, 0, 0});
+    ring_->EditGraphic().raycastTarget = false;
+  }
+  plat::Rect r = w->ScreenRect();
+  float radius = std::min(w->graphic().radius + kGap, (r.h + 2 * kGap) / 2);
+  const plat::Color ink = CurrentTheme().darkColor;
+  const auto& now = ring_->graphic();
+  if (now.borderWidth != 4 || !(now.borderColor == ink) || now.radius != radius) {
+    auto& g = ring_->EditGraphic();  // marks the ring changed: only when it is
+    g.borderWidth = 4;
+    g.borderColor = ink;
+    g.radius = radius;
+  }
+  ring_->SetSize(r.w + 2 * kGap, r.h + 2 * kGap);
+  // Screen rectangles are measured from the top-left corner, y down; local positions from the
+  // centre of the screen, y up.
+  ring_->SetLocalPosition(r.x + r.w / 2 - plat::kDesignWidth / 2, plat::kDesignHeight / 2 - (r.y + r.h / 2));
+  ring_->SetActive(true);
+}
+
 bool DesktopKeys::Tap(plat::Widget* w) {
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root || !w) return false;
@@ -67,17 +127,24 @@ bool DesktopKeys::Tap(plat::Widget* w) {
 }
 
 void DesktopKeys::Update() {
+  if (focus_.held()) ShowFocus();
   for (const std::string& key : plat::Input::Get().KeysThisFrame()) {
+    if (key == "tab" || key == "shift+tab") {
+      MoveFocus(key == "tab" ? 1 : -1);
+      continue;
+    }
     if (IsArrow(key)) {
+      // On the board the arrows move the selection; over a window, the focus.
       SudokuManager* board = SudokuManager::intance;
-      if (!board || board->blocks.empty()) continue;
       char name[8];
-      std::snprintf(name, sizeof name, "%02d", CellAfterArrow(board->CurrentSelectedIndex(), key));
-      TapControl(std::string("Board/") + name);
+      std::snprintf(name, sizeof name, "%02d",
+                    CellAfterArrow(board && !board->blocks.empty() ? board->CurrentSelectedIndex() : -1, key));
+      if (board && !board->blocks.empty() && TapControl(std::string("Board/") + name)) continue;
+      MoveFocus(key == "up" || key == "left" ? -1 : 1);
       continue;
     }
     if (key == "enter" || key == "space") {
-      PressMainButton();
+      if (!Tap(focus_.get())) PressMainButton();
       continue;
     }
     for (const std::string& path : ControlsFor(key))

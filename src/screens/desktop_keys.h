@@ -3,8 +3,10 @@
 // The keyboard plays like a finger: each key taps the control it stands for (a digit taps its
 // number pad button, N the pencil, arrows the neighbouring cell ...). A control that is hidden
 // or covered by a window is not tapped, exactly as a finger could not reach it. The window in
-// front takes its own keys: P continues from the pause window as it paused the game, and
-// Enter or Space press the main button of the window in front.
+// front takes its own keys: P continues from the pause window as it paused the game, Tab and
+// Shift+Tab (and the arrows while a window covers the board) move a focus ring over the
+// buttons a finger could reach, and Enter or Space press the focused button, else the main
+// button of the window in front.
 
 #include <string>
 #include <vector>
@@ -30,6 +32,14 @@ class DesktopKeys : public plat::Component {
   static bool Tap(plat::Widget* w);
   // Presses the main button of the window in front; false when no window shows one.
   static bool PressMainButton();
+  // Moves the focus to the next (+1) or previous (-1) button within reach.
+  void MoveFocus(int step);
+  // Keeps the ring over the focused button; drops the focus when it is out of reach or the
+  // pointer is used.
+  void ShowFocus();
+
+  plat::WidgetRef focus_;
+  plat::Widget* ring_ = nullptr;
 };
 
 }  // namespace sudoku

@@ -29,6 +29,7 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return ctrl ? "" : "enter";
     case SDLK_SPACE: return ctrl ? "" : "space";
+    case SDLK_TAB: return ctrl ? "" : (mod & KMOD_SHIFT) ? "shift+tab" : "tab";
     default: return {};
   }
 }
