@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -25,118 +29,98 @@ TEST(DesktopKeys, ArrowsStayOnTheBoard) {
   EXPECT_TRUE(DesktopKeys::ControlsFor("q").empty());
 }
 
-TEST(DesktopKeys, TapsLikeAFingerAndNotThroughAWindow) {
-  plat::PrefsStore::Get().OpenInMemory();
-  plat::Scheduler::Get().Reset();
-  plat::Input::Get().Reset();
-  plat::Widget root("Root");
-  root.SetSize(720, 1280);
-  plat::FrameLoop::Get().SetRoot(&root);
-  root.CreateChild("Keys")->AddComponent<DesktopKeys>();
-  auto* pencil = plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1});
-  int clicks = 0;
-  pencil->AddButton().AddListener([&] { ++clicks; });
-  auto frames = [](int n) {
+// A screen with the keyboard component and a pencil button, on virtual frames.
+class KeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::PrefsStore::Get().OpenInMemory();
+    plat::Scheduler::Get().Reset();
+    plat::Input::Get().Reset();
+    root.SetSize(720, 1280);
+    plat::FrameLoop::Get().SetRoot(&root);
+    keys = root.CreateChild("Keys");
+    keys->AddComponent<DesktopKeys>();
+    plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1})->AddButton().AddListener([this] { ++pencil; });
+  }
+  void TearDown() override {
+    plat::FrameLoop::Get().SetRoot(nullptr);
+    plat::Scheduler::Get().Reset();
+  }
+  void Frames(int n) {
     for (int i = 0; i < n; ++i) plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
-  };
-  plat::Input::Get().KeyDown("n");
-  frames(2);
-  EXPECT_EQ(clicks, 1);
+  }
+  void Press(const char* key, int frames = 1) {
+    plat::Input::Get().KeyDown(key);
+    Frames(frames);
+  }
+  // A full-screen window with a button per listener, top to bottom; the last one is its main
+  // button when `mainLast`.
+  plat::Widget* Window(const std::string& name, std::vector<std::function<void()>> buttons, bool mainLast) {
+    auto* w = plat::MakeBox(&root, name, {720, 1280}, {0, 0, 0, 0.5f});
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      auto* b = plat::MakeBox(w, "B" + std::to_string(i), {300, 90}, {1, 1, 1, 1}, 45);
+      b->SetLocalPosition(0, 200 - static_cast<float>(i) * 150);
+      b->AddButton().AddListener(buttons[i]);
+      if (mainLast && i + 1 == buttons.size()) b->AddComponent<sudoku::MainButton>();
+    }
+    return w;
+  }
+  plat::Widget root{"Root"};
+  plat::Widget* keys = nullptr;
+  int pencil = 0;
+};
 
+TEST_F(KeysTest, TapsLikeAFingerAndNotThroughAWindow) {
+  Press("n", 2);
+  EXPECT_EQ(pencil, 1);
   auto* window = plat::MakeBox(&root, "pausePanel", {720, 1280}, {0, 0, 0, 0.5f});
-  plat::Input::Get().KeyDown("n");
-  frames(2);
-  EXPECT_EQ(clicks, 1);
+  Press("n", 2);
+  EXPECT_EQ(pencil, 1);
   window->SetActive(false);
-  plat::Input::Get().KeyDown("n");
-  frames(2);
-  EXPECT_EQ(clicks, 2);
-  plat::FrameLoop::Get().SetRoot(nullptr);
-  plat::Scheduler::Get().Reset();
+  Press("n", 2);
+  EXPECT_EQ(pencil, 2);
 }
 
-TEST(DesktopKeys, AKeyActsInItsOwnFrameAndEnterPressesTheFrontWindowsMainButton) {
-  plat::PrefsStore::Get().OpenInMemory();
-  plat::Scheduler::Get().Reset();
-  plat::Input::Get().Reset();
-  plat::Widget root("Root");
-  root.SetSize(720, 1280);
-  plat::FrameLoop::Get().SetRoot(&root);
-  root.CreateChild("Keys")->AddComponent<DesktopKeys>();
-  int pencil = 0, ok = 0, behind = 0;
-  plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1})->AddButton().AddListener([&] { ++pencil; });
-  auto frame = [] { plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0); };
-  plat::Input::Get().KeyDown("n");
-  frame();
+TEST_F(KeysTest, AKeyActsInItsOwnFrameAndEnterPressesTheFrontWindowsMainButton) {
+  Press("n");
   EXPECT_EQ(pencil, 1) << "painted in the frame the key arrives in, as a click is";
-
   // A main button under a window in front is out of reach; the front window's is pressed.
-  auto* lower = plat::MakeBox(&root, "lowerWindow", {720, 1280}, {0, 0, 0, 0.5f});
-  auto* lowerOk = plat::MakeBox(lower, "OkButton", {200, 80}, {1, 1, 1, 1});
-  lowerOk->AddButton().AddListener([&] { ++behind; });
-  lowerOk->AddComponent<sudoku::MainButton>();
-  auto* front = plat::MakeBox(&root, "frontWindow", {720, 1280}, {0, 0, 0, 0.5f});
-  auto* frontOk = plat::MakeBox(front, "OkButton", {200, 80}, {1, 1, 1, 1});
-  frontOk->AddButton().AddListener([&] { ++ok; });
-  frontOk->AddComponent<sudoku::MainButton>();
-  for (const char* key : {"enter", "space"}) {
-    plat::Input::Get().KeyDown(key);
-    frame();
-  }
+  int ok = 0, behind = 0;
+  auto* lower = Window("lowerWindow", {[&] { ++behind; }}, true);
+  auto* front = Window("frontWindow", {[&] { ++ok; }}, true);
+  Press("enter");
+  Press("space");
   EXPECT_EQ(ok, 2);
   EXPECT_EQ(behind, 0);
   front->SetActive(false);
   lower->SetActive(false);
-  plat::Input::Get().KeyDown("enter");
-  frame();
+  Press("enter");
   EXPECT_EQ(ok + behind + pencil, 3) << "no window: Enter presses nothing";
-  plat::FrameLoop::Get().SetRoot(nullptr);
-  plat::Scheduler::Get().Reset();
 }
 
-TEST(DesktopKeys, TabMovesAFocusRingOverTheFrontWindowsButtonsAndEnterPressesIt) {
-  plat::PrefsStore::Get().OpenInMemory();
-  plat::Scheduler::Get().Reset();
-  plat::Input::Get().Reset();
-  plat::Widget root("Root");
-  root.SetSize(720, 1280);
-  plat::FrameLoop::Get().SetRoot(&root);
-  plat::Widget* keys = root.CreateChild("Keys");
-  keys->AddComponent<DesktopKeys>();
-  int behind = 0;
-  plat::MakeBox(&root, "PencilButton", {120, 120}, {1, 1, 1, 1})->AddButton().AddListener([&] { ++behind; });
-  auto* window = plat::MakeBox(&root, "window", {720, 1280}, {0, 0, 0, 0.5f});
+TEST_F(KeysTest, TabMovesAFocusRingOverTheFrontWindowsButtonsAndEnterPressesIt) {
   std::vector<int> pressed;
-  for (int i = 0; i < 3; ++i) {
-    auto* b = plat::MakeBox(window, "B" + std::to_string(i), {300, 90}, {1, 1, 1, 1}, 45);
-    b->SetLocalPosition(0, 200 - i * 150.0f);
-    b->AddButton().AddListener([&pressed, i] { pressed.push_back(i); });
-    if (i == 2) b->AddComponent<sudoku::MainButton>();
-  }
-  auto press = [](const char* key) {
-    plat::Input::Get().KeyDown(key);
-    plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
-  };
-  press("enter");  // no focus yet: the main button
-  press("tab");
-  press("tab");
-  press("space");  // the second button
-  press("shift+tab");
-  press("enter");  // back on the first
-  press("up");     // over a window the arrows move the focus too: wraps to the last
-  press("enter");
+  auto* window = Window("window",
+                        {[&] { pressed.push_back(0); }, [&] { pressed.push_back(1); }, [&] { pressed.push_back(2); }},
+                        true);
+  Press("enter");  // no focus yet: the main button
+  Press("tab");
+  Press("tab");
+  Press("space");  // the second button
+  Press("shift+tab");
+  Press("enter");  // back on the first
+  Press("up");     // over a window the arrows move the focus too: wraps to the last
+  Press("enter");
   EXPECT_EQ(pressed, (std::vector<int>{2, 1, 0, 2}));
-  EXPECT_EQ(behind, 0) << "the button behind the window is never focused";
+  EXPECT_EQ(pencil, 0) << "the button behind the window is never focused";
   plat::Widget* ring = keys->FindDeep("KeyFocus");
   ASSERT_NE(ring, nullptr);
   EXPECT_TRUE(ring->activeSelf());
   window->SetActive(false);  // the focused button goes out of reach: the ring goes with it
-  plat::FrameLoop::Get().RunFrame(1 / 60.0, 1 / 60.0);
+  Frames(1);
   EXPECT_FALSE(ring->activeSelf());
-  press("enter");
+  Press("enter");
   EXPECT_EQ(pressed.size(), 4u);
-  plat::FrameLoop::Get().SetRoot(nullptr);
-  plat::Scheduler::Get().Reset();
 }
 
 }  // namespace

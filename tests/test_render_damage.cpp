@@ -82,6 +82,12 @@ IRect DiffBox(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
   return box;
 }
 
+// The renderer's picture is the one a fresh full paint of the tree makes.
+void ExpectTheFullPaintsPicture(Renderer& r, Widget* root) {
+  IRect diff = DiffBox(Pixels(r), FreshPicture(root));
+  EXPECT_TRUE(diff.Empty()) << "differs at " << diff.x << "," << diff.y << " " << diff.w << "x" << diff.h;
+}
+
 IRect PixelRect(const Renderer& r, const Widget* w) {
   plat::Rect d = w->ScreenRect();
   const auto& vp = r.viewport();
@@ -169,8 +175,7 @@ TEST(RenderDamage, IncrementalPaintMatchesAFullPaint) {
     SCOPED_TRACE(step.what);
     step.change(s);
     r.Render(s.root.get());
-    IRect diff = DiffBox(Pixels(r), FreshPicture(s.root.get()));
-    EXPECT_TRUE(diff.Empty()) << "differs at " << diff.x << "," << diff.y << " " << diff.w << "x" << diff.h;
+    ExpectTheFullPaintsPicture(r, s.root.get());
   }
 }
 
@@ -213,8 +218,7 @@ TEST(RenderDamage, TextAndColourChangesRedrawOnlyTheirWidgetsAndMatchAFullPaint)
     step.change(s);
     r.Render(s.root.get());
     EXPECT_EQ(r.stats().patched, step.patched);
-    IRect diff = DiffBox(Pixels(r), FreshPicture(s.root.get()));
-    EXPECT_TRUE(diff.Empty()) << "differs at " << diff.x << "," << diff.y << " " << diff.w << "x" << diff.h;
+    ExpectTheFullPaintsPicture(r, s.root.get());
   }
 }
 

@@ -12,23 +12,8 @@
 #include <time.h>
 #include <unistd.h>
 
-static double now_ms(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
+#include "x11_window.h"
 
-static Window find_window(Display* d) {
-  Window root = DefaultRootWindow(d), r, p, *kids = NULL, found = 0;
-  unsigned n = 0;
-  if (!XQueryTree(d, root, &r, &p, &kids, &n)) return 0;
-  for (unsigned i = 0; i < n && !found; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable && a.width > 100) found = kids[i];
-  }
-  if (kids) XFree(kids);
-  return found;
-}
 
 static long ink(Display* d, Window w) {
   XWindowAttributes a;

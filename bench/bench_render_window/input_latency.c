@@ -12,28 +12,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "x11_window.h"
+
 /* libXtst without its headers (only the runtime library is installed with xdotool). */
 extern int XTestFakeKeyEvent(Display*, unsigned int, Bool, unsigned long);
 extern int XTestFakeButtonEvent(Display*, unsigned int, Bool, unsigned long);
 extern int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
 
-static double now_ms(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-static Window find_window(Display* d) {
-  Window root = DefaultRootWindow(d), r, p, *kids = NULL, found = 0;
-  unsigned n = 0;
-  if (!XQueryTree(d, root, &r, &p, &kids, &n)) return 0;
-  for (unsigned i = 0; i < n && !found; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable && a.width > 100) found = kids[i];
-  }
-  if (kids) XFree(kids);
-  return found;
-}
 
 /* A checksum of the board area: 3% to 97% across, 16% to 70% down the window. */
 static unsigned long board_sum(Display* d, Window w) {

@@ -4,7 +4,8 @@
 #   of a bare SDL2 window with the same framebuffer hint (bare_window.c), and their ratio;
 # - the board with its digits after exec;
 # - key press and click to the repaint they cause, on the board of a game in progress;
-# - resident memory after 60 s of play, CPU per second with a board shown and the clock ticking.
+# - resident memory after 60 s of play, CPU per second with a board shown and the clock ticking,
+#   and the same for a bare SDL2 window that repaints a clock-sized rectangle each second.
 # Budgets: first paint at most 1.5 times the bare window's, key to repaint at most 5 ms, idle
 # CPU at most 0.3 ms per second; the script says which ones are kept and exits 1 when one is not.
 # Usage: bench/bench_render_window/run.sh [path/to/sudoku]
@@ -15,9 +16,9 @@ game=$(realpath "${1:-$here/../../build/sudoku}")
 if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game"; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 "$here/first_paint.c" -lX11 -o "$work/first_paint"
+cc -O2 -I"$here" "$here/first_paint.c" -lX11 -o "$work/first_paint"
 # libXtst's runtime library comes with xdotool; its headers are not needed.
-cc -O2 "$here/input_latency.c" -lX11 -l:libXtst.so.6 -o "$work/input_latency"
+cc -O2 -I"$here" "$here/input_latency.c" -lX11 -l:libXtst.so.6 -o "$work/input_latency"
 # shellcheck disable=SC2046
 cc -O2 "$here/bare_window.c" $(pkg-config --cflags --libs sdl2) -o "$work/bare_window"
 
@@ -90,6 +91,20 @@ done
 mi=$(median "${idle[@]}")
 echo "CPU with the board shown and the clock ticking: $mi ms per second (runs: ${idle[*]})"
 budget "idle CPU" "$mi" 0.3 "ms/s"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+# The floor for that figure: a bare SDL2 window repainting a clock-sized rectangle each second.
+"$work/bare_window" tick &
+pid=$!
+sleep 1
+floor=()
+for i in 1 2 3; do
+  t0=$(cut -d' ' -f1 /proc/$pid/schedstat)
+  sleep 10
+  t1=$(cut -d' ' -f1 /proc/$pid/schedstat)
+  floor+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e6 / 10}')")
+done
+echo "bare SDL2 window repainting a clock-sized rectangle each second: $(median "${floor[@]}") ms per second (runs: ${floor[*]})"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 exit $failed
