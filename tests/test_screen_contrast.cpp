@@ -32,38 +32,26 @@ void ExpectReadable(const plat::Widget* node, plat::Color screen, const std::str
 
 TEST_F(ScreenTest, PagesStayReadableAfterEveryThemeSwitch) {
   Open();
-  ThemeManager* themes = ThemeManager::intance;
-  themes->SetUpToggle();
-  for (int from : {5, 0}) {
-    for (int theme = 0; theme < 6; ++theme) {
-      themes->themeToggles[from]->toggle()->SetIsOn(true);
-      themes->themeToggles[theme]->toggle()->SetIsOn(true);
-      plat::Color screen = themes->CurrentTheme().MainBgColor;
-      for (const char* window : {"SettingMenu", "statisticsPanel", "waringPanel", "ThemeManager", "Bar"})
-        ExpectReadable(Find(window), screen, std::string(window) + " in theme " + std::to_string(theme));
-    }
-  }
+  ForEachThemeSwitch([&](int, int theme) {
+    plat::Color screen = ThemeManager::intance->CurrentTheme().MainBgColor;
+    for (const char* window : {"SettingMenu", "statisticsPanel", "waringPanel", "ThemeManager", "Bar"})
+      ExpectReadable(Find(window), screen, std::string(window) + " in theme " + std::to_string(theme));
+  });
 }
 
 // The rest of the game screen too (its menu, the win dialog, every other window): only the
 // board's cells keep their colours until their next repaint.
 TEST_F(ScreenTest, EveryWindowStaysReadableAfterEveryThemeSwitch) {
   Open();
-  ThemeManager* themes = ThemeManager::intance;
-  themes->SetUpToggle();
   plat::Widget* screen = Find("GameScreen");
-  for (int from : {5, 0}) {
-    for (int theme = 0; theme < 6; ++theme) {
-      themes->themeToggles[from]->toggle()->SetIsOn(true);
-      themes->themeToggles[theme]->toggle()->SetIsOn(true);
-      for (int i = 0; i < screen->childCount(); ++i) {
-        plat::Widget* part = screen->child(i);
-        if (part->name() == "Board") continue;
-        ExpectReadable(part, themes->CurrentTheme().MainBgColor,
-                       part->name() + " from theme " + std::to_string(from) + " to " + std::to_string(theme));
-      }
+  ForEachThemeSwitch([&](int from, int theme) {
+    for (int i = 0; i < screen->childCount(); ++i) {
+      plat::Widget* part = screen->child(i);
+      if (part->name() == "Board") continue;
+      ExpectReadable(part, ThemeManager::intance->CurrentTheme().MainBgColor,
+                     part->name() + " from theme " + std::to_string(from) + " to " + std::to_string(theme));
     }
-  }
+  });
 }
 
 TEST_F(ScreenTest, TheStartScreenIsReadableInEveryTheme) {

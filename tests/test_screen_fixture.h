@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/tweener.h"
 #include "platform/widget.h"
 #include "screens/main_menu.h"
+#include "screens/theme_manager.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 #include "ui/stack_manager.h"
@@ -83,6 +85,19 @@ class ScreenTest : public FrameFixture {
   static void Tap(plat::Vec2 at) {
     plat::Input::Get().PointerDown(at.x, at.y);
     plat::Input::Get().PointerUp(at.x, at.y);
+  }
+  // In the theme window of the open screen: from the dark theme, then from the first one, a switch
+  // to each of the six themes, `check(from, to)` after each.
+  static void ForEachThemeSwitch(const std::function<void(int from, int to)>& check) {
+    ThemeManager* themes = ThemeManager::intance;
+    themes->SetUpToggle();
+    for (int from : {5, 0}) {
+      for (int to = 0; to < 6; ++to) {
+        themes->themeToggles[from]->toggle()->SetIsOn(true);
+        themes->themeToggles[to]->toggle()->SetIsOn(true);
+        check(from, to);
+      }
+    }
   }
   std::string Text(const std::string& name) const { return Find(name) ? Find(name)->text() : "<missing>"; }
   bool Sent(const std::string& event) const {
