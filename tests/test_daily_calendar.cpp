@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "daily/calendar.h"
 #include "daily/daily_jump.h"
+#include "design/themes.h"
 #include "platform/sdl/draw_list.h"
 #include "test_screen_fixture.h"
 
@@ -29,6 +30,60 @@ class CalendarTest : public ScreenTest {
   }
   bool Shown(const std::string& path) const { return At(path) && At(path)->activeInHierarchy(); }
   plat::Widget* Cell(int i) const { return Find("Day" + std::to_string(i)); }
+  void TapDay(int i) const {
+    auto handlers = Cell(i)->button()->onClick;  // the calendar's handler, then the chosen day's
+    for (auto& f : handlers) f();
+  }
+  plat::sdl::DrawList Draw() const {
+    plat::sdl::MaskCache masks;
+    plat::sdl::DrawMemo memo;
+    plat::sdl::DrawList list;
+    root->ApplyLayout();  // the grids, as the frame loop lays them out before it draws
+    plat::sdl::BuildDrawList(root.get(), plat::sdl::Viewport::Fit(720, 1280), masks, memo, 0, list);
+    return list;
+  }
+  // Every text of the calendar as it is drawn, against the colour drawn under its middle: the
+  // boxes painted there before it, blended in order over black.
+  void ExpectDrawnTextsReadable(const std::string& what) const {
+    const plat::Widget* window = Find("DailyPrefab");
+    plat::sdl::DrawList list = Draw();
+    int texts = 0;
+    for (size_t i = 0; i < list.ops.size(); ++i) {
+      const auto& op = list.ops[i];
+      auto* w = static_cast<const plat::Widget*>(op.owner);
+      if (w->graphic().kind != plat::GraphicKind::Text || !IsBelow(w, window)) continue;
+      int x = op.bounds.x + op.bounds.w / 2, y = op.bounds.y + op.bounds.h / 2;
+      plat::Color under{0, 0, 0, 1};
+      for (size_t j = 0; j < i; ++j) {
+        const auto& box = list.ops[j];
+        const plat::sdl::IRect& b = box.bounds;
+        if (static_cast<const plat::Widget*>(box.owner)->graphic().kind != plat::GraphicKind::Box || box.sub != 0 ||
+            x < b.x || x >= b.Right() || y < b.y || y >= b.Bottom())
+          continue;
+        float a = box.color.a;
+        under = {under.r * (1 - a) + box.color.r * a, under.g * (1 - a) + box.color.g * a,
+                 under.b * (1 - a) + box.color.b * a, 1};
+      }
+      ++texts;
+      EXPECT_GE(Contrast(op.color, under), 4.5) << what << ": " << w->name() << " \"" << w->text() << "\"";
+    }
+    EXPECT_GT(texts, 12) << what;  // the calendar was on screen
+  }
+  static bool IsBelow(const plat::Widget* w, const plat::Widget* ancestor) {
+    for (; w; w = w->parent())
+      if (w == ancestor) return true;
+    return false;
+  }
+  // The page, the card and its texts in the theme's colours: on 9 March the 5th (position 4)
+  // can be played, the 10th (position 9) not yet.
+  void ExpectThemeInks(const sudoku::Theme& t, const std::string& what) const {
+    EXPECT_EQ(At("DailyPrefab/Background")->color(), t.MainBgColor) << what;
+    EXPECT_EQ(At("DailyPrefab/Card")->color(), t.boxNormalColor) << what;
+    EXPECT_EQ(Find("Week0")->color(), t.hintNumColor) << what;
+    EXPECT_EQ(At("Day4/Text")->color(), t.defultNumColor) << what;
+    EXPECT_EQ(At("Day9/Text")->color(), t.hintNumColor) << what;
+    EXPECT_EQ(At("Month0/Text")->color(), t.defultNumColor) << what;
+  }
   Calendar* cal = nullptr;
 };
 
@@ -108,12 +163,7 @@ TEST_F(CalendarTest, ChoosingADay) {
   EXPECT_EQ(GameManager::Index.Get(), 8);
   EXPECT_TRUE(Shown("Day8/Selected"));
   EXPECT_EQ(GameManager::SelectMonth.Get(), "Mar");
-  // A tap runs the cell's handlers in order: the calendar's, then the chosen day's.
-  auto tap = [&](int i) {
-    auto handlers = Cell(i)->button()->onClick;
-    for (auto& f : handlers) f();
-  };
-  tap(4);
+  TapDay(4);
   EXPECT_EQ(GameManager::Index.Get(), 4);
   EXPECT_EQ(GameManager::Seed.Get(), 5);
   EXPECT_EQ(GameManager::SelectDay.Get(), 5);
@@ -124,7 +174,7 @@ TEST_F(CalendarTest, ChoosingADay) {
   EXPECT_EQ(At("Day8/Text")->color(), cal->dayColor);
   // The chosen day again: the same marks, its day stored again.
   GameManager::Seed = 0;
-  tap(4);
+  TapDay(4);
   EXPECT_EQ(GameManager::Index.Get(), 4);
   EXPECT_EQ(GameManager::Seed.Get(), 5);
   EXPECT_TRUE(Shown("Day4/Selected"));
@@ -225,13 +275,37 @@ TEST_F(CalendarTest, EveryThemeColoursTheCalendarAndItsTextsStayReadable) {
     }
     for (const char* name : {"MonthLabel", "LastDayLabel", "Day8/Text"}) EXPECT_EQ(At(name)->color(), cal->chosenColor);
     EXPECT_GE(Contrast(cal->chosenColor, themeColour), 4.5) << theme;
-    // The card's texts keep their colours in every theme.
+    // The page, the card and its texts take the theme's own colours, and every text as drawn
+    // reads on what is drawn under it: the days, then the month grid behind the title.
     const plat::Color card = At("DailyPrefab/Card")->color();
     EXPECT_GE(Contrast(cal->dayColor, card), 4.5);
     EXPECT_GE(Contrast(cal->futureColor, card), 4.5);
     EXPECT_GE(Contrast(Find("Week0")->color(), card), 4.5);
-    EXPECT_GE(Contrast(At("Month0/Text")->color(), At("Month0/Pill")->color()), 4.5);
+    const std::string what = "theme " + std::to_string(theme);
+    ExpectThemeInks(design::Themes()[theme], what);
+    ExpectDrawnTextsReadable(what + ", days");
+    cal->OnTimeButtonClick();
+    ExpectDrawnTextsReadable(what + ", months");
   }
+}
+
+// A theme chosen while the calendar is built recolours it as it does the settings pages: the
+// header stays in the colour it took when it first opened, the rest follows.
+TEST_F(CalendarTest, TheCalendarFollowsAThemeChosenAfterItWasBuilt) {
+  OpenCalendar();
+  ForEachThemeSwitch([&](int from, int theme) {
+    const std::string what = "from theme " + std::to_string(from) + " to " + std::to_string(theme);
+    ExpectThemeInks(design::Themes()[theme], what);
+    EXPECT_EQ(At("DailyPrefab/Title")->color(), cal->theMe_00) << what;
+    EXPECT_EQ(At("Day8/Text")->color(), cal->chosenColor) << what;
+    ExpectDrawnTextsReadable(what);
+  });
+  // The day chosen before gives its mark up in the new ink.
+  ThemeManager::intance->themeToggles[5]->toggle()->SetIsOn(true);
+  TapDay(4);
+  EXPECT_EQ(At("Day8/Text")->color(), design::Themes()[5].defultNumColor);
+  EXPECT_EQ(At("Day4/Text")->color(), cal->chosenColor);
+  ExpectDrawnTextsReadable("a day chosen in theme 5");
 }
 
 TEST_F(CalendarTest, TodaysRingTakesTheThemeChosenBeforeTheCalendarFirstOpened) {
