@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "daily/daily_level.h"
+
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "platform/clock.h"
@@ -118,6 +120,14 @@ void Calendar::SetTheMe() {
   int theme = GameManager::SelectedTheme;
   if (theme < 0 || theme > 5) return;
   for (plat::Widget* w : {title_image, bg_image, bt_image}) Colour(w, colours[theme]);
+}
+
+void Calendar::SetDayInks(plat::Color day, plat::Color future) {
+  dayColor = day;
+  futureColor = future;
+  for (DMY* cell : _daysPool)
+    if (auto* level = cell->widget()->GetComponent<DailyLevel>()) level->dayColor = day;
+  LayOutDays();
 }
 
 // Trophies are kept by month number and, since players come back after a year, by year too. A

@@ -77,6 +77,8 @@ class Calendar : public plat::Component {
   void OnLastButtonClick();
   void OnClickBack();
   void SetTheMe();
+  // New inks of the playable and the later days (another theme): the days shown take them now.
+  void SetDayInks(plat::Color day, plat::Color future);
   void CleanData();
   void calendarTypeChange(bool isDays);
   std::string getWeekName(const std::string& weekName) const;

@@ -2,7 +2,8 @@
 // title and its arrows on a coloured header, the monthly award bar with its bronze, silver and
 // gold plates, the calendar card (weekday headers, 42 day cells, the month/year grid behind the
 // title) and the play button. The header, the chosen-day mark and the play button take the
-// colour of the theme when the calendar first opens.
+// colour of the theme when the calendar first opens; the page, the card and the texts on it
+// follow every theme change, as the settings pages do.
 
 #include <algorithm>
 
@@ -35,11 +36,6 @@ constexpr Color Hex(unsigned rgb, float a = 1) {
   return Color{((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
 }
 
-constexpr Color kPage = Hex(0xF2F4F8);
-constexpr Color kCard = Hex(0xFFFFFF);
-constexpr Color kInk = Hex(0x000000);       // a day that can be played
-constexpr Color kFuture = Hex(0x737373);    // a later day of this month (4.7:1 on white)
-constexpr Color kWeekday = Hex(0x596170);
 constexpr Color kWhite = Hex(0xFFFFFF);
 constexpr Color kTrack = Hex(0xFFFFFF, 0.3f);
 constexpr Color kCupHollow = Hex(0xFFFFFF, 0.2f);   // a cup not reached yet
@@ -133,8 +129,13 @@ void BuildAward(Widget* header, sudoku::Calendar* cal) {
   cal->lastDay->SetName("LastDayLabel");
 }
 
-// The weekday headers, the day cells and the month/year cells, each from its template.
-void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
+// A month or year cell's pill: a tint of the secondary text ink on the card.
+constexpr float kPillTint = 0.12f;
+
+// The weekday headers, the day cells and the month/year cells, each from its template. The
+// calendar colours the day numbers: the theme's text ink for a day that can be played, its
+// secondary ink for a later day, white on the chosen day's mark.
+void BuildGrids(Kit& kit, Widget* window, sudoku::Calendar* cal, Color themeColour) {
   // Over the card, a direct child of the window (the view finds its grids there).
   Widget* container = window->CreateChild("Container");
   container->SetSize(kCardWidth, 600);
@@ -146,7 +147,7 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   auto& wg = weeks->AddGridLayout();
   wg.columns = 7;
   wg.cellSize = {kDayCell.x, 48};
-  Text(weeks, "WeekTemplate", "", 24, kWeekday, {kDayCell.x, 48}, true);
+  kit.FollowInkOnClones(Text(weeks, "WeekTemplate", "", 24, kit.SubTextColor(), {kDayCell.x, 48}, true));
 
   Widget* days = container->CreateChild("Days");
   days->SetSize(kDayCell.x * 7, kDayCell.y * 6);
@@ -163,7 +164,8 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   Widget* trophy = day->CreateChild("Trophy");  // child 1: the trophy mark
   trophy->SetSize(30, 30);
   trophy->SetLocalPosition(28, 26);
-  Widget* disc = plat::MakeBox(trophy, "Disc", {30, 30}, kWhite, 15);
+  // On a disc of the card's colour, where it overlaps the day number.
+  Widget* disc = kit.FollowInkOnClones(plat::MakeBox(trophy, "Disc", {30, 30}, kit.CardColor(), 15));
   disc->EditGraphic().raycastTarget = false;
   Icon(trophy, "Icon", icon::kTrophy, {24, 24}, kGold);
   trophy->SetActive(false);
@@ -172,11 +174,11 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   today->EditGraphic().borderColor = themeColour;
   today->EditGraphic().raycastTarget = false;
   today->SetActive(false);
-  Text(day, "Text", "", 32, kInk, kDayCell, true)->SetSortOrder(2);
+  Text(day, "Text", "", 32, kit.TextColor(), kDayCell, true)->SetSortOrder(2);
   // The trophy stays child 1 (the calendar finds it there) but is drawn over today's ring, and
   // the day number over both.
   trophy->SetSortOrder(1);
-  day->SetCloneHook([days](const Widget&, Widget& to) {
+  day->SetCloneHook([days, cal](const Widget&, Widget& to) {
     // Today's ring in the colour the calendar gave the chosen-day mark when it first opened.
     Widget* ring = to.Find("Today");
     Widget* mark = to.Find("Selected");
@@ -185,7 +187,7 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
     level->tempBt = &to;
     level->dayText = to.Find("Text");
     level->parent_temp = days;
-    level->dayColor = kInk;
+    level->dayColor = cal->dayColor;
     level->chosenColor = kWhite;
   });
 
@@ -197,14 +199,20 @@ void BuildGrids(Widget* window, sudoku::Calendar* cal, Color themeColour) {
   mg.cellSize = {(kCardWidth - 40) / 3, 130};
   Widget* monthCell = plat::MakeBox(months, "MonthTemplate", {(kCardWidth - 40) / 3, 130}, Color{1, 1, 1, 0});
   monthCell->AddButton();
-  Widget* pill = plat::MakeBox(monthCell, "Pill", {190, 100}, Hex(0xEEF1F6), 22);
+  Widget* pill = plat::MakeBox(monthCell, "Pill", {190, 100}, kit.SubTextColor().WithAlpha(kPillTint), 22);
   pill->EditGraphic().raycastTarget = false;
-  Text(monthCell, "Text", "", 32, kInk, {190, 100}, true);
+  kit.FollowInkOnClones(pill);
+  kit.FollowInkOnClones(Text(monthCell, "Text", "", 32, kit.TextColor(), {190, 100}, true));
   months->SetActive(false);
 
-  cal->dayColor = kInk;
-  cal->futureColor = kFuture;
+  cal->dayColor = kit.TextColor();
+  cal->futureColor = kit.SubTextColor();
   cal->chosenColor = kWhite;
+  kit.OnThemeChange([window = plat::WidgetRef(window)](const sudoku::Theme& theme) {
+    if (Widget* w = window.get())
+      if (auto* calendar = w->GetComponent<sudoku::Calendar>())
+        calendar->SetDayInks(theme.defultNumColor, theme.hintNumColor);
+  });
 }
 
 }  // namespace
@@ -216,7 +224,7 @@ void BuildDailyWindow(GameScreen& s) {
   window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
   window->SetLocalPosition(0, plat::kDesignHeight);
   window->SetActive(false);
-  plat::MakeBox(window, "Background", {plat::kDesignWidth, plat::kDesignHeight}, kPage);
+  kit.MainBg(plat::MakeBox(window, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
 
   auto* cal = window->AddComponent<sudoku::Calendar>();
   cal->DisplayType = plat::Localization::Get().language() == "zh" ? sudoku::E_DisplayType::Chinese
@@ -246,9 +254,9 @@ void BuildDailyWindow(GameScreen& s) {
   cal->nextButton->SetActive(false);
   BuildAward(header, cal);
 
-  Widget* card = plat::MakeBox(window, "Card", {kCardWidth, 660}, kCard, 32);
+  Widget* card = kit.Card(plat::MakeBox(window, "Card", {kCardWidth, 660}, {}, 32));
   PlaceAt(card, 360, kCardTop + 330);
-  BuildGrids(window, cal, now);
+  BuildGrids(kit, window, cal, now);
 
   // Play is the window's main button: Enter and Space press it.
   Widget* play = AsMainButton(kit.Button(window, "PlayButton", {480, 100}, now, 50, [jump] { jump->OnClick(); }));

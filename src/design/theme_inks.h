@@ -6,6 +6,8 @@
 // theme would leave dark text on a dark screen until the next screen change. Each element keeps
 // its own alpha.
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "board/theme.h"
@@ -18,11 +20,24 @@ class ThemeInks : public plat::Component {
   std::vector<plat::WidgetRef> texts;     // <- defultNumColor
   std::vector<plat::WidgetRef> subTexts;  // <- hintNumColor
   std::vector<plat::WidgetRef> cards;     // <- boxNormalColor
+  // Parts that pick their texts' inks by their own state (the calendar's day numbers): told the
+  // theme after the lists are painted, they repaint themselves.
+  std::vector<std::function<void(const sudoku::Theme&)>> repaints;
 
   // Leaves the widget to the theme window's lists, which colour it otherwise.
   void Forget(const plat::Widget* w) {
     for (auto* list : {&texts, &subTexts, &cards})
       std::erase_if(*list, [w](const plat::WidgetRef& ref) { return ref.Is(w); });
+  }
+
+  // Copies of the template `w` (cells made later from it) join the list `w` is in. Takes the
+  // template's clone hook.
+  void FollowOnClones(plat::Widget* w) {
+    w->SetCloneHook([this](const plat::Widget& from, plat::Widget& to) {
+      for (auto* list : {&texts, &subTexts, &cards})
+        if (std::ranges::any_of(*list, [&from](const plat::WidgetRef& ref) { return ref.Is(&from); }))
+          list->push_back(&to);
+    });
   }
 
   void Apply(const sudoku::Theme& theme) const {
@@ -33,6 +48,7 @@ class ThemeInks : public plat::Component {
     paint(texts, theme.defultNumColor);
     paint(subTexts, theme.hintNumColor);
     paint(cards, theme.boxNormalColor);
+    for (const auto& repaint : repaints) repaint(theme);
   }
 };
 

@@ -49,6 +49,15 @@ Widget* Kit::FollowInk(Widget* w) const {
   return w;
 }
 
+Widget* Kit::FollowInkOnClones(Widget* w) const {
+  if (inks_) inks_->FollowOnClones(FollowInk(w));
+  return w;
+}
+
+void Kit::OnThemeChange(std::function<void(const sudoku::Theme&)> repaint) const {
+  if (inks_) inks_->repaints.push_back(std::move(repaint));
+}
+
 Widget* Kit::Card(Widget* w) {
   w->SetColor(theme.boxNormalColor);
   return FollowInk(w);

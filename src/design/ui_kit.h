@@ -42,6 +42,11 @@ class Kit {
   // Lets a widget drawn in one of the theme's inks (text, secondary text or card colour, any
   // alpha) follow the theme; other colours are left alone. Labels do this by themselves.
   plat::Widget* FollowInk(plat::Widget* w) const;
+  // The same for a template and every cell cloned from it later (it takes the clone hook).
+  plat::Widget* FollowInkOnClones(plat::Widget* w) const;
+  // Calls `repaint` with each theme chosen later, for a part that colours its texts by its own
+  // state.
+  void OnThemeChange(std::function<void(const sudoku::Theme&)> repaint) const;
 
   plat::Color TextColor() const { return theme.defultNumColor; }
   plat::Color SubTextColor() const { return theme.hintNumColor; }
