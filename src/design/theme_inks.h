@@ -35,7 +35,7 @@ class ThemeInks : public plat::Component {
   void FollowOnClones(plat::Widget* w) {
     w->SetCloneHook([this](const plat::Widget& from, plat::Widget& to) {
       for (auto* list : {&texts, &subTexts, &cards})
-        if (std::ranges::any_of(*list, [&from](const plat::WidgetRef& ref) { return ref.Is(&from); }))
+        if (std::any_of(list->begin(), list->end(), [&from](const plat::WidgetRef& ref) { return ref.Is(&from); }))
           list->push_back(&to);
     });
   }
