@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,6 +63,28 @@ TEST(RenderSound, ClipsAreShortDistinctAndEndSilently) {
     clips.push_back(s);
   }
   EXPECT_TRUE(plat::sdl::SynthesiseClip("nonsense").empty());
+}
+
+TEST(RenderSound, VoicesAreSummedClippedAndFreedAtTheirEnd) {
+  const std::vector<int16_t> loud(6, 30000), soft{100, -200, 300}, low(4, -30000);
+  std::array<plat::sdl::Voice, 4> voices{{{&loud, 0}, {&soft, 0}, {&low, 2}, {}}};
+  std::vector<int> scratch;
+  int16_t out[4];
+  plat::sdl::MixVoices(voices.data(), voices.size(), out, 4, scratch);
+  // loud + soft + low (from its third sample, two left), clipped to 16 bits.
+  EXPECT_EQ(out[0], 100);      // 30000 + 100 - 30000
+  EXPECT_EQ(out[1], -200);     // 30000 - 200 - 30000
+  EXPECT_EQ(out[2], 30300);    // 30000 + 300
+  EXPECT_EQ(out[3], 30000);
+  EXPECT_EQ(voices[1].samples, nullptr) << "a clip that ended frees its voice";
+  EXPECT_EQ(voices[2].samples, nullptr);
+  EXPECT_EQ(voices[0].at, 4u);
+  const std::vector<int16_t> more(2, 20000);
+  voices[1] = {&more, 0};
+  plat::sdl::MixVoices(voices.data(), voices.size(), out, 4, scratch);
+  EXPECT_EQ(out[0], 32767) << "clipped, not wrapped";
+  EXPECT_EQ(out[2], 0) << "silence after every clip ended";
+  EXPECT_EQ(voices[0].samples, nullptr);
 }
 
 TEST(RenderSound, AMissingSoundDeviceIsSaidOnceInTheLogAndNothingOnTheTerminal) {

@@ -81,20 +81,23 @@ void SdlAudio::Close() {
 }
 #endif
 
-void SdlAudio::Fill(void* self, Uint8* out, int bytes) {
-  auto* audio = static_cast<SdlAudio*>(self);
-  auto* dst = reinterpret_cast<int16_t*>(out);
-  size_t n = static_cast<size_t>(bytes) / sizeof(int16_t);
-  std::vector<int>& mix = audio->mix_;
-  mix.assign(n, 0);  // allocates on the first call only
-  for (Voice& v : audio->voices_) {
+void MixVoices(Voice* voices, size_t count, int16_t* out, size_t n, std::vector<int>& scratch) {
+  scratch.assign(n, 0);  // allocates on the first call only
+  for (size_t k = 0; k < count; ++k) {
+    Voice& v = voices[k];
     if (!v.samples) continue;
     size_t take = std::min(n, v.samples->size() - v.at);
-    for (size_t i = 0; i < take; ++i) mix[i] += (*v.samples)[v.at + i];
+    for (size_t i = 0; i < take; ++i) scratch[i] += (*v.samples)[v.at + i];
     v.at += take;
     if (v.at >= v.samples->size()) v = Voice{};
   }
-  for (size_t i = 0; i < n; ++i) dst[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::clamp(scratch[i], -32768, 32767));
+}
+
+void SdlAudio::Fill(void* self, Uint8* out, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  MixVoices(audio->voices_.data(), audio->voices_.size(), reinterpret_cast<int16_t*>(out),
+            static_cast<size_t>(bytes) / sizeof(int16_t), audio->mix_);
 }
 
 const std::vector<int16_t>* SdlAudio::Samples(const std::string& name) {

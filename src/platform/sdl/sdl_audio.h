@@ -16,6 +16,16 @@
 
 namespace plat::sdl {
 
+// One clip playing: its samples (null: a free voice) and how far it has got.
+struct Voice {
+  const std::vector<int16_t>* samples = nullptr;
+  size_t at = 0;
+};
+
+// Sums the next `n` samples of every voice into `out`, clipped to 16 bits; a voice that reaches
+// its end becomes free. `scratch` is reused between calls.
+void MixVoices(Voice* voices, size_t count, int16_t* out, size_t n, std::vector<int>& scratch);
+
 class SdlAudio : public AudioPlayer {
  public:
   SdlAudio();
@@ -33,10 +43,6 @@ class SdlAudio : public AudioPlayer {
   // SDL's audio thread asks for the next `bytes` of sound.
   static void Fill(void* self, Uint8* out, int bytes);
 
-  struct Voice {
-    const std::vector<int16_t>* samples = nullptr;  // null: free
-    size_t at = 0;
-  };
   std::map<std::string, std::vector<int16_t>> clips_;
   std::array<Voice, 16> voices_{};  // shared with the audio thread, under SDL's device lock
   std::vector<int> mix_;            // the audio thread's sum of the voices
