@@ -58,7 +58,7 @@ class KeysTest : public ::testing::Test {
   plat::Widget* Window(const std::string& name, std::vector<std::function<void()>> buttons, bool mainLast) {
     auto* w = plat::MakeBox(&root, name, {720, 1280}, {0, 0, 0, 0.5f});
     for (size_t i = 0; i < buttons.size(); ++i) {
-      auto* b = plat::MakeBox(w, "B" + std::to_string(i), {300, 90}, {1, 1, 1, 1}, 45);
+      auto* b = plat::MakeBox(w, std::string("B").append(std::to_string(i)), {300, 90}, {1, 1, 1, 1}, 45);
       b->SetLocalPosition(0, 200 - static_cast<float>(i) * 150);
       b->AddButton().AddListener(buttons[i]);
       if (mainLast && i + 1 == buttons.size()) b->AddComponent<sudoku::MainButton>();

@@ -100,7 +100,7 @@ TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {
   plat::Toggle* t[3];
   int changes = 0;
   for (int i = 0; i < 3; ++i) {
-    t[i] = &root.CreateChild("T" + std::to_string(i))->AddToggle();
+    t[i] = &root.CreateChild(std::string("T").append(std::to_string(i)))->AddToggle();
     t[i]->group = &group;
     group.toggles.push_back(t[i]);
     t[i]->AddListener([&](bool) { ++changes; });

@@ -35,7 +35,7 @@ struct Screen {
     Widget* grid = root->CreateChild("Grid");
     grid->SetLocalPosition(0, 300);
     for (int i = 0; i < 9; ++i) {
-      cells[i] = plat::MakeBox(grid, "c" + std::to_string(i), {100, 100}, Color::Rgb(0xFFFFFF));
+      cells[i] = plat::MakeBox(grid, std::string("c").append(std::to_string(i)), {100, 100}, Color::Rgb(0xFFFFFF));
       cells[i]->SetLocalPosition(-110 + (i % 3) * 110, 110 - (i / 3) * 110);
       digits[i] = plat::MakeText(cells[i], "d", std::to_string(i + 1), 60, Color::Rgb(0x1E2633), {100, 100});
     }
