@@ -1,6 +1,7 @@
 // The pause window and the two game-over windows.
 
 #include "board/sudoku_manager.h"
+#include "design/dialog_card.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "host/click_send_event.h"
@@ -16,31 +17,21 @@ using plat::Widget;
 
 namespace {
 
-constexpr float kCardWidth = 580;
+constexpr float kCardWidth = card::kWidth;
 constexpr plat::Vec2 kButton{480, 92};
 constexpr float kPauseCardHeight = 540;
 constexpr float kRestartY = 446;        // centre of the pause window's Restart, in its card
 constexpr float kBoardClearance = 24;   // from the board's lower edge to Restart's upper edge
 
+// The windows' titles, by translation term, in the dialogs' card style.
 Widget* Title(Kit& kit, Widget* card, const std::string& term, float y) {
-  Widget* t = kit.Label(card, "Title", plat::Tr(term), 44, kit.TextColor(), {kCardWidth - 40, 60}, true);
-  PlaceAt(t, kCardWidth / 2, y);
-  return t;
+  return card::Title(kit, card, plat::Tr(term), y);
 }
 
 Widget* Text(Kit& kit, Widget* card, const std::string& name, const std::string& term, float y) {
   Widget* t = kit.Label(card, name, plat::Tr(term), 27, kit.SubTextColor(), {kCardWidth - 50, 40});
   PlaceAt(t, kCardWidth / 2, y);
   return t;
-}
-
-Widget* Picture(Kit& kit, Widget* card, const char* icon, float y) {
-  Widget* circle = plat::MakeBox(card, "Picture", {120, 120}, {}, 60);
-  kit.ButtonBg(circle);
-  circle->EditGraphic().raycastTarget = false;
-  PlaceAt(circle, kCardWidth / 2, y);
-  kit.Dark(plat::MakeIcon(circle, "Icon", icon, {64, 64}, {}));
-  return circle;
 }
 
 // Caption and value of one column of the pause window's summary.
@@ -100,7 +91,7 @@ void BuildFailWindows(GameScreen& s) {
 
   // With a rewarded video ready: a second chance, or a new game.
   Popup video = kit.MakePopup(s.root, "wrongPanel", {kCardWidth, 600});
-  Picture(kit, video.card, icon::kHeartBroken, 100);
+  card::Picture(kit, video.card, icon::kHeartBroken, 100);
   Title(kit, video.card, "fail_title", 206);
   Text(kit, video.card, "Text", "fail_text", 262);
   Text(kit, video.card, "VideoText", "fail_video_text", 302);
@@ -116,7 +107,7 @@ void BuildFailWindows(GameScreen& s) {
 
   // Without a video: only a new game.
   Popup plain = kit.MakePopup(s.root, "wrongPanel_novideo", {kCardWidth, 470});
-  Picture(kit, plain.card, icon::kHeartBroken, 100);
+  card::Picture(kit, plain.card, icon::kHeartBroken, 100);
   Title(kit, plain.card, "fail_title", 206);
   Text(kit, plain.card, "Text", "fail_text", 262);
   Widget* fresh = kit.WideButton(plain.card, "NewGameButton", plat::Tr("fail_new_game"), kButton, true,
