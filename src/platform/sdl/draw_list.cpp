@@ -181,6 +181,11 @@ struct Builder {
     if (c.a <= 0.001f || w->text().empty()) return;
     float px = g.fontSize * vp.scale;
     auto& m = Memo(w, p, px, 0);
+    if (!m.fill && w->text().size() > 1 && TextRaster::FromCachedGlyphs(w->text())) {
+      // A clock's text changes every second and is cheap to put together again: it stays in the
+      // widget's memo only, so the shared cache does not fill up with one mask per second.
+      m.fill = TextRaster::Get().Render(w->text(), px, g.bold, g.align, p.boxW, p.boxH);
+    }
     if (!m.fill) {
       std::string key = "t|" + Num(px) + "|" + (g.bold ? "b" : "r") + std::to_string(static_cast<int>(g.align)) +
                         "|" + std::to_string(p.boxW) + "|" + std::to_string(p.boxH) + "|" + w->text();

@@ -136,9 +136,7 @@ struct TextRaster::Impl {
   };
   std::map<std::pair<TTF_Font*, char>, CachedGlyph> glyphCache;
 
-  static bool Tabular(const std::string& run) {
-    return !run.empty() && run.find_first_not_of("0123456789: ") == std::string::npos;
-  }
+  static bool Tabular(const std::string& run) { return TextRaster::FromCachedGlyphs(run); }
   const CachedGlyph& CachedGlyphOf(TTF_Font* f, char c) {
     auto [it, made] = glyphCache.try_emplace({f, c});
     if (made) {
@@ -319,6 +317,10 @@ void TextRaster::Measure(const std::string& text, float pxf, bool bold, int wrap
   impl_->Metrics(px, bold, used, &ascent, &skip);
   for (auto& l : lines) *w = std::max(*w, l.width);
   *h = static_cast<int>(lines.size()) * skip;
+}
+
+bool TextRaster::FromCachedGlyphs(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789: ") == std::string::npos;
 }
 
 MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {

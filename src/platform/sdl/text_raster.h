@@ -21,6 +21,9 @@ class TextRaster {
   MaskPtr Render(const std::string& text, float px, bool bold, TextAlign align, int w, int h);
   // Width and height in pixels of the laid-out text (for tests and layout checks).
   void Measure(const std::string& text, float px, bool bold, int wrapWidth, int* w, int* h);
+  // True for text of digits, colons and spaces only (a clock's): Render puts it together from
+  // cached glyphs, without shaping or rasterising.
+  static bool FromCachedGlyphs(const std::string& text);
 
   ~TextRaster();
 

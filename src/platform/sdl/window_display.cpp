@@ -161,8 +161,10 @@ bool WindowDisplay::PumpEvents() {
   auto& input = Input::Get();
   SDL_Event e;
   bool open = true;
-  // One pump reads the X connection; then the queue is drained without reading it again.
-  SDL_PumpEvents();
+  // One pump reads the X connection (none after a wait that saw nothing come); then the queue
+  // is drained without reading it again.
+  if (!waitedOut_) SDL_PumpEvents();
+  waitedOut_ = false;
 #ifdef __EMSCRIPTEN__
   int vw, vh, ww, wh;
   web::ViewportPixels(&vw, &vh);
@@ -251,7 +253,11 @@ void WindowDisplay::WaitForEvents(double seconds) {
   Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000));
   while (true) {
     Uint64 now = SDL_GetTicks64();
-    if (now >= deadline || !SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now))) return;
+    if (now >= deadline) return;
+    if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now))) {
+      waitedOut_ = SDL_GetTicks64() >= deadline;
+      return;
+    }
     // A mouse moving over the window without a button down means nothing to the game: drop
     // it and keep sleeping instead of running a frame for it.
     SDL_Event e;

@@ -41,6 +41,9 @@ class WindowDisplay : public Display {
   bool surfaceLost_ = true;
   bool exposed_ = false;
   bool mouseDown_ = false;
+  // The last wait ran to its end with nothing arriving: SDL read the connection as it started
+  // waiting, so the next frame need not read it again.
+  bool waitedOut_ = false;
   bool background_ = false;
   bool focused_ = true, minimised_ = false;
   double frameInterval_ = 1.0 / 60.0;
