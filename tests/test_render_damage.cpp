@@ -222,6 +222,45 @@ TEST(RenderDamage, TextAndColourChangesRedrawOnlyTheirWidgetsAndMatchAFullPaint)
   }
 }
 
+// Small repaints of whole-pixel operations skip cairo; their pixels are cairo's to the bit, for
+// opaque and translucent colours, full and partial coverage, clipped children and groups.
+TEST(RenderDamage, SmallRepaintsWithoutCairoMatchCairosPixels) {
+  Screen s;
+  s.card->SetClip(true);
+  s.icon->SetLocalPosition(-200, 0);  // reaches past the card's edge
+  Renderer direct, viaCairo;
+  viaCairo.SetDirectPaint(false);
+  for (Renderer* r : {&direct, &viaCairo}) {
+    r->SetOwnTarget(720, 1280);  // one pixel per design unit: every operation on whole pixels
+    r->Render(s.root.get());
+  }
+  struct Step {
+    const char* what;
+    std::function<void(Screen&)> change;
+  };
+  const Step steps[] = {
+      {"digit", [](Screen& s) { s.digits[1]->SetText("5"); }},
+      {"translucent digit", [](Screen& s) { s.digits[2]->SetColor(Color::Rgb(0xC42B2B, 0.37f)); }},
+      {"translucent cell", [](Screen& s) { s.cells[3]->SetColor(Color::Rgb(0x3B6FD8, 0.61f)); }},
+      {"clipped icon", [](Screen& s) { s.icon->SetColor(Color::Rgb(0x24765C, 0.83f)); }},
+      {"label over the card", [](Screen& s) { s.label->SetText("12 : 34"); }},
+      {"faint label", [](Screen& s) { s.label->SetColor(Color::Rgb(0x102030, 0.004f)); }},
+      {"group", [](Screen& s) { s.group->SetCanvasAlpha(0.4f); }},
+      {"group's box", [](Screen& s) { s.root->Find("Group")->child(0)->SetColor(Color::Rgb(0x7A3E9D)); }},
+  };
+  int directRepaints = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(s);
+    direct.Render(s.root.get());
+    viaCairo.Render(s.root.get());
+    directRepaints += direct.stats().direct;
+    EXPECT_FALSE(viaCairo.stats().direct);
+    EXPECT_EQ(Pixels(direct), Pixels(viaCairo));
+  }
+  EXPECT_GE(directRepaints, 5);
+}
+
 TEST(RenderDamage, StackingCanvasGroupsAndClipping) {
   Widget root("Root");
   root.SetSize(720, 1280);

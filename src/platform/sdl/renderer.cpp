@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/scheduler.h"
+#include "platform/sdl/direct_paint.h"
 #include "platform/widget.h"
 
 namespace plat::sdl {
@@ -15,6 +16,13 @@ struct KeyHash {
     return std::hash<const void*>()(k.first) * 31 + k.second;
   }
 };
+
+// An opaque fill whose shape, within its clip, covers every pixel of `box`.
+bool CoversOpaque(const DrawOp& op, const IRect& box) {
+  if (op.kind != DrawOp::kFill || op.color.a < 1) return false;
+  if (op.clipped && !op.clip.Contains(box)) return false;
+  return op.x <= box.x && op.y <= box.y && op.x + op.w >= box.Right() && op.y + op.h >= box.Bottom();
+}
 
 }  // namespace
 
@@ -161,27 +169,51 @@ void Renderer::Diff(std::vector<IRect>& damage) {
 }
 
 void Renderer::Paint(const std::vector<IRect>& damage) {
-  cairo_t* cr = cairo_create(target_);
   IRect box;
   for (const IRect& r : damage) {
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     box = box.Union(r);
     stats_.paintedPixels += r.Area();
   }
-  cairo_clip(cr);
-  cairo_set_source_rgb(cr, ((kLetterbox >> 16) & 0xff) / 255.0, ((kLetterbox >> 8) & 0xff) / 255.0,
-                       (kLetterbox & 0xff) / 255.0);
-  cairo_paint(cr);
-  IRect content = vp_.Content();
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, content.x, content.y, content.w, content.h);
-  cairo_fill(cr);
-
-  for (const DrawOp& op : cur_.ops) {
-    if (!op.bounds.Overlaps(box)) continue;
+  // What lies under the topmost opaque fill that covers the whole damage is never seen: the
+  // clock's tick repaints its bar and its text, not the screen's background below them.
+  size_t first = cur_.ops.size();
+  while (first > 0 && !CoversOpaque(cur_.ops[first - 1], box)) --first;
+  bool covered = first > 0;
+  if (covered) --first;
+  auto touches = [&damage, &box](const DrawOp& op) {
+    if (!op.bounds.Overlaps(box)) return false;
     bool hit = damage.size() == 1;
     for (size_t i = 0; i < damage.size() && !hit; ++i) hit = op.bounds.Overlaps(damage[i]);
-    if (!hit) continue;
+    return hit;
+  };
+  stats_.direct = false;
+  if (covered && directPaint_ && stats_.paintedPixels <= kDirectPaintPixels) {
+    cairo_surface_flush(target_);
+    if (PaintDirect(cairo_image_surface_get_data(target_), cairo_image_surface_get_stride(target_), cur_.ops, first,
+                    damage)) {
+      for (const IRect& r : damage) cairo_surface_mark_dirty_rectangle(target_, r.x, r.y, r.w, r.h);
+      for (size_t k = first; k < cur_.ops.size(); ++k) stats_.paintedOps += touches(cur_.ops[k]);
+      stats_.direct = true;
+      return;
+    }
+  }
+
+  cairo_t* cr = cairo_create(target_);
+  for (const IRect& r : damage) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+  if (!covered) {
+    cairo_set_source_rgb(cr, ((kLetterbox >> 16) & 0xff) / 255.0, ((kLetterbox >> 8) & 0xff) / 255.0,
+                         (kLetterbox & 0xff) / 255.0);
+    cairo_paint(cr);
+    IRect content = vp_.Content();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, content.x, content.y, content.w, content.h);
+    cairo_fill(cr);
+  }
+
+  for (size_t k = first; k < cur_.ops.size(); ++k) {
+    const DrawOp& op = cur_.ops[k];
+    if (!touches(op)) continue;
     ++stats_.paintedOps;
     bool saved = op.clipped || op.kind == DrawOp::kMask;
     if (saved) {

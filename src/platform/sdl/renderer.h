@@ -47,9 +47,15 @@ class Renderer {
     long long paintedPixels = 0;
     size_t masksMade = 0;    // masks rasterised so far
     bool patched = false;    // the last Render redrew only widgets whose text or colour changed
+    bool direct = false;     // the last Render composited without cairo (a small repaint)
   };
   const Stats& stats() const { return stats_; }
   MaskCache& cache() { return cache_; }
+  // Small repaints of whole-pixel operations skip cairo (the same pixels either way); off, every
+  // repaint goes through cairo (tests compare the two).
+  void SetDirectPaint(bool on) { directPaint_ = on; }
+  // Up to this many pixels a repaint may skip cairo; above it cairo's vector code is faster.
+  static constexpr long long kDirectPaintPixels = 16384;
 
   // Colour of the bars around the letterboxed screen.
   static constexpr uint32_t kLetterbox = 0x15171C;
@@ -74,6 +80,7 @@ class Renderer {
   // all that changed; false when the list must be built anew.
   bool Patch(std::vector<IRect>& damage);
   bool full_ = true;
+  bool directPaint_ = true;
   Stats stats_;
 };
 

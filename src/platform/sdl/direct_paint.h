@@ -1,0 +1,25 @@
+#pragma once
+
+// Small repaints without cairo. A repaint of a few thousand pixels (the clock's tick) costs
+// little in pixels but a lot in cairo's set-up, which is cold after a second asleep; operations
+// on whole pixels (unscaled masks at whole-pixel places, fills with whole-pixel edges) are
+// composited here with exactly the arithmetic cairo's image backend uses, so the picture is
+// the same to the bit.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/draw_list.h"
+
+namespace plat::sdl {
+
+// Whether PaintDirect can composite `op` itself.
+bool PaintsDirect(const DrawOp& op);
+
+// Composites ops[first..] into `pixels` (xRGB, 4 bytes per pixel), each within `damage`.
+// ops[first] must cover the damage with an opaque fill; every op from `first` on that touches
+// the damage must pass PaintsDirect. Returns false, having painted nothing, when one does not.
+bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, size_t first,
+                 const std::vector<IRect>& damage);
+
+}  // namespace plat::sdl
