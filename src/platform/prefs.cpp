@@ -33,6 +33,19 @@ PrefsStore::~PrefsStore() {
 
 bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+bool PrefsStore::Run(sqlite3_stmt* statement) {
+  bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  return done;
+}
+
+void PrefsStore::FinalizeStatements() noexcept {
+  for (sqlite3_stmt** st : {&upsert_, &remove_, &begin_, &commit_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
+}
+
 void PrefsStore::Close() {
   if (db_) {
     Commit();
@@ -43,11 +56,9 @@ void PrefsStore::Close() {
 
 void PrefsStore::CloseHandles() noexcept {
   if (db_) {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
+    FinalizeStatements();
     sqlite3_close(db_);
   }
-  upsert_ = remove_ = nullptr;
   db_ = nullptr;
 }
 
@@ -237,7 +248,9 @@ bool PrefsStore::LoadAll(std::string* error) {
   if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                               "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK) {
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE;", -1, &begin_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "COMMIT;", -1, &commit_, nullptr) != SQLITE_OK) {
     if (error) *error = Why(db_);
     if (rebuild) Exec("ROLLBACK;");
     return false;
@@ -271,9 +284,7 @@ bool PrefsStore::Open(const std::string& path, std::string* error) {
     }
     if (why.empty() && db_) why = Why(db_);
     int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    upsert_ = remove_ = nullptr;
+    FinalizeStatements();
     sqlite3_close(db_);
     db_ = nullptr;
     values_.clear();
@@ -373,7 +384,7 @@ bool PrefsStore::CommitWaiting(int busyMs) {
   if (!db_ || (pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_)) return true;
   sqlite3_busy_timeout(db_, busyMs);
   // A table rebuild at opening has its transaction open already.
-  bool ok = pendingRebuild_ || Exec("BEGIN IMMEDIATE;");
+  bool ok = pendingRebuild_ || Run(begin_);
   pendingRebuild_ = false;
   if (ok && pendingDeleteAll_) ok = Exec("DELETE FROM prefs;");
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -402,7 +413,7 @@ bool PrefsStore::CommitWaiting(int busyMs) {
     }
     ok = sqlite3_step(st) == SQLITE_DONE;
   }
-  if (ok) ok = Exec("COMMIT;");
+  if (ok) ok = Run(commit_);
   if (!ok) {
     bool full = DiskIsFull(db_);
     std::string why = Why(db_);

@@ -74,6 +74,8 @@ class PrefsStore {
   bool RebuildTable(std::string* error);
   bool CommitWaiting(int busyMs);  // Commit, waiting up to busyMs for an outside lock
   bool Exec(const char* sql);
+  bool Run(sqlite3_stmt* statement);  // steps it to its end and resets it
+  void FinalizeStatements() noexcept;
   void CloseHandles() noexcept;  // the database and its statements
   void ClearState() noexcept;    // values and pending writes
 
@@ -84,6 +86,9 @@ class PrefsStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  // A commit every few seconds (the clock's) is cheaper without parsing its SQL each time.
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
   bool open_ = false;
   SaveProblem saveProblem_ = SaveProblem::None;
   std::string saveError_;
