@@ -121,10 +121,13 @@ const std::vector<IRect>& Renderer::Render(Widget* root) {
 
 bool Renderer::Patch(std::vector<IRect>& damage) {
   if (cur_.animated || Widget::ShapeRevision() != shapeAt_ || revision_ < Widget::LookLogFrom()) return false;
+  // The log is in revision order: only its tail is new since the last Render.
+  const auto& log = Widget::LookLog();
+  auto fresh = std::upper_bound(log.begin(), log.end(), revision_,
+                                [](uint64_t r, const Widget::LookChange& c) { return r < c.revision; });
   std::vector<const Widget*> changed;
-  for (const auto& c : Widget::LookLog())
-    if (c.revision > revision_ && std::find(changed.begin(), changed.end(), c.widget) == changed.end())
-      changed.push_back(c.widget);
+  for (auto it = fresh; it != log.end(); ++it)
+    if (std::find(changed.begin(), changed.end(), it->widget) == changed.end()) changed.push_back(it->widget);
   return PatchDrawList(changed, vp_, cache_, memo_, Scheduler::Get().GameTime(), cur_, damage);
 }
 
