@@ -109,4 +109,32 @@ TEST_F(RenderText, AlignmentPlacesTheTextInItsBox) {
   EXPECT_EQ(Ink(Render("")), 0);
 }
 
+TEST_F(RenderText, ClockTextGivesTheSamePixelsAsTheLineLayout) {
+  // A clock's text takes a shortcut past the line layout; it must place and draw every glyph
+  // as the layout does, in boxes it fits, boxes it overflows and boxes it would wrap in.
+  struct Case {
+    const char* text;
+    float px;
+    int boxW;
+  } cases[] = {
+      {"03 : 27", 40, 400}, {"12:34", 40, 400}, {"1", 17.6f, 30},   {"00:00:00", 23, 0},
+      {"59 : 59", 13, 60},  {"12:34", 40, 20},  {"03 : 27", 40, 40}, {" 8 ", 31, 2},
+      {"  ", 40, 400},      {"10:09", 64, 161},
+  };
+  for (const Case& c : cases)
+    for (bool bold : {false, true})
+      for (TextAlign a : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+        MaskPtr fast = TextRaster::Get().Render(c.text, c.px, bold, a, c.boxW, 57);
+        MaskPtr laidOut = TextRaster::Get().RenderLaidOut(c.text, c.px, bold, a, c.boxW, 57);
+        std::string what = std::string(c.text) + " px " + std::to_string(c.px) + " box " + std::to_string(c.boxW) +
+                           (bold ? " bold" : "") + " align " + std::to_string(static_cast<int>(a));
+        EXPECT_EQ(fast->x, laidOut->x) << what;
+        EXPECT_EQ(fast->y, laidOut->y) << what;
+        ASSERT_EQ(!fast->surface, !laidOut->surface) << what;
+        if (fast->surface) {
+          EXPECT_TRUE(SamePixels(fast, laidOut)) << what;
+        }
+      }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ const char* const kLatinBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 const char* const kCjk[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                             "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
                             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+
+// Wrap a little past the box: a label sized to its text must not break.
+int WrapWidth(int boxW, int px) { return boxW > 0 ? boxW + px / 4 : 0; }
+int FontPixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
 
 TTF_Font* OpenAt(const char* path, int px) {
   TTF_Font* f = TTF_OpenFont(path, px);
@@ -129,36 +134,110 @@ struct TextRaster::Impl {
   // One font object per file, size and style: a size change never empties a glyph cache.
   std::map<std::tuple<int, int, int>, TTF_Font*> sized;
   // Rendered digits, colons and spaces: a clock's text is put together from them instead of
-  // being shaped and rasterised anew every second.
+  // being shaped and rasterised anew every second. Each glyph keeps only the 8-bit coverage of
+  // its inked box, so a frame that redraws the clock reads little memory.
   struct CachedGlyph {
-    SDL_Surface* surface = nullptr;  // null for a glyph with no ink (a space)
-    int width = 0;
+    int width = 0;                                // advance: the width of the rendered glyph
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;   // inked box inside the glyph's cell
+    size_t ink = 0;                               // first coverage byte in ClockFont::ink
+    bool made = false;
   };
-  std::map<std::pair<TTF_Font*, char>, CachedGlyph> glyphCache;
+  // The cached glyphs of one font, with the metrics a one-line clock's text needs.
+  struct ClockFont {
+    int face = 0, px = 0;
+    bool bold = false;
+    TTF_Font* font = nullptr;
+    int ascent = 0, lineSkip = 0;  // as Metrics gives them for this font alone
+    int fontAscent = 0;
+    CachedGlyph glyphs[12];        // "0".."9", ':', ' '
+    std::vector<uint8_t> ink;      // coverage rows of the glyphs made so far
+  };
+  std::vector<std::unique_ptr<ClockFont>> clockFonts;
 
+  static int GlyphSlot(char c) { return c == ':' ? 10 : c == ' ' ? 11 : c - '0'; }
   static bool Tabular(const std::string& run) { return TextRaster::FromCachedGlyphs(run); }
-  const CachedGlyph& CachedGlyphOf(TTF_Font* f, char c) {
-    auto [it, made] = glyphCache.try_emplace({f, c});
-    if (made) {
-      CachedGlyph& g = it->second;
-      if (c != ' ') g.surface = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-      if (g.surface) {
-        g.width = g.surface->w;
-      } else {
-        TTF_GlyphMetrics32(f, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &g.width);
-      }
+  // The cached glyphs of a face at a pixel size and weight; null when there is no such font.
+  ClockFont* ClockFontOf(int face, int px, bool bold) {
+    for (auto& cf : clockFonts)
+      if (cf->px == px && cf->bold == bold && cf->face == face) return cf->font ? cf.get() : nullptr;
+    auto cf = std::make_unique<ClockFont>();
+    cf->face = face;
+    cf->px = px;
+    cf->bold = bold;
+    cf->font = Font(face, px, bold);
+    if (cf->font) {
+      cf->fontAscent = TTF_FontAscent(cf->font);
+      cf->ascent = std::max(0, cf->fontAscent);
+      cf->lineSkip = std::max(0, TTF_FontLineSkip(cf->font));
+      if (cf->lineSkip == 0) cf->lineSkip = px;
     }
-    return it->second;
+    clockFonts.push_back(std::move(cf));
+    return clockFonts.back()->font ? clockFonts.back().get() : nullptr;
+  }
+  static const CachedGlyph& CachedGlyphOf(ClockFont& cf, char c) {
+    CachedGlyph& g = cf.glyphs[GlyphSlot(c)];
+    if (g.made) return g;
+    g.made = true;
+    SDL_Surface* s =
+        c == ' ' ? nullptr : TTF_RenderGlyph32_Blended(cf.font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (!s) {
+      TTF_GlyphMetrics32(cf.font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &g.width);
+      return g;
+    }
+    g.width = s->w;
+    SDL_LockSurface(s);
+    const SDL_PixelFormat* fmt = s->format;
+    auto alpha = [&](int col, int row) {
+      const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+      return static_cast<uint8_t>((src[col] & fmt->Amask) >> fmt->Ashift);
+    };
+    int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+    for (int row = 0; row < s->h; ++row)
+      for (int col = 0; col < s->w; ++col)
+        if (alpha(col, row)) {
+          x0 = std::min(x0, col);
+          y0 = std::min(y0, row);
+          x1 = std::max(x1, col + 1);
+          y1 = std::max(y1, row + 1);
+        }
+    if (x0 < x1) {
+      g.inkX = x0;
+      g.inkY = y0;
+      g.inkW = x1 - x0;
+      g.inkH = y1 - y0;
+      g.ink = cf.ink.size();
+      for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col) cf.ink.push_back(alpha(col, row));
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return g;
   }
   // Width of a run as Render draws it.
-  int RunWidth(TTF_Font* f, const std::string& run) {
+  int RunWidth(int face, int px, bool bold, const std::string& run) {
     int w = 0, h = 0;
     if (!Tabular(run)) {
-      TTF_SizeUTF8(f, run.c_str(), &w, &h);
+      if (TTF_Font* f = Font(face, px, bold)) TTF_SizeUTF8(f, run.c_str(), &w, &h);
       return w;
     }
-    for (char c : run) w += CachedGlyphOf(f, c).width;
+    if (ClockFont* cf = ClockFontOf(face, px, bold))
+      for (char c : run) w += CachedGlyphOf(*cf, c).width;
     return w;
+  }
+  // Adds a cached glyph's coverage to a mask, the glyph's cell at (x, y).
+  static void AddGlyph(const ClockFont& cf, const CachedGlyph& g, int x, int y, Mask& mask, unsigned char* dst,
+                       int stride) {
+    const uint8_t* src = cf.ink.data() + g.ink;
+    for (int row = 0; row < g.inkH; ++row, src += g.inkW) {
+      int dy = y + g.inkY + row;
+      if (dy < 0 || dy >= mask.h) continue;
+      unsigned char* out = dst + dy * stride;
+      for (int col = 0; col < g.inkW; ++col) {
+        int dx = x + g.inkX + col;
+        if (dx < 0 || dx >= mask.w) continue;
+        out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + unsigned{src[col]}));
+      }
+    }
   }
 
   bool Init() {
@@ -262,7 +341,7 @@ struct TextRaster::Impl {
       TTF_Font* f = Font(face, px, bold);
       int adv = 0;
       if (f && cp < 0x80 && Tabular(std::string(1, static_cast<char>(cp))))
-        adv = CachedGlyphOf(f, static_cast<char>(cp)).width;  // no glyph load for a clock's text
+        adv = CachedGlyphOf(*ClockFontOf(face, px, bold), static_cast<char>(cp)).width;  // no glyph load
       else if (f)
         TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
       glyphs.push_back({cp, face, adv});
@@ -271,8 +350,7 @@ struct TextRaster::Impl {
     // Exact widths of the runs as rendered (kerning included).
     for (auto& line : lines) {
       line.width = 0;
-      for (auto& run : line.runs)
-        if (TTF_Font* f = Font(run.face, px, bold)) line.width += RunWidth(f, run.utf8);
+      for (auto& run : line.runs) line.width += RunWidth(run.face, px, bold, run.utf8);
     }
     return lines;
   }
@@ -310,7 +388,7 @@ bool TextRaster::Available() { return impl()->Init(); }
 void TextRaster::Measure(const std::string& text, float pxf, bool bold, int wrapWidth, int* w, int* h) {
   *w = *h = 0;
   if (!Available()) return;
-  int px = std::max(1, static_cast<int>(std::lround(pxf)));
+  int px = FontPixels(pxf);
   bool used[2] = {false, false};
   auto lines = impl_->Layout(text, px, bold, wrapWidth, used);
   int ascent, skip;
@@ -325,10 +403,46 @@ bool TextRaster::FromCachedGlyphs(const std::string& text) {
 
 MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {
   if (text.empty() || !Available()) return std::make_shared<Mask>();
-  int px = std::max(1, static_cast<int>(std::lround(pxf)));
+  if (FromCachedGlyphs(text))
+    if (MaskPtr m = RenderClock(text, FontPixels(pxf), bold, align, w, h)) return m;
+  return RenderLaidOut(text, pxf, bold, align, w, h);
+}
+
+// A clock's text on one line, straight from the cached glyphs: the same widths, placement and
+// coverage as the line layout gives, without its decoding, runs and lookups. Null when the text
+// would wrap or the Latin font is missing.
+MaskPtr TextRaster::RenderClock(const std::string& text, int px, bool bold, TextAlign align, int w, int h) {
+  if (!impl_->latin) return nullptr;
+  Impl::ClockFont* cf = impl_->ClockFontOf(0, px, bold);
+  if (!cf) return nullptr;
+  int lineW = 0;
+  for (char c : text) lineW += Impl::CachedGlyphOf(*cf, c).width;
+  // Only a text with a space can break; one without overflows its box on one line.
+  int wrap = WrapWidth(w, px);
+  if (wrap > 0 && lineW > wrap && text.find(' ') != std::string::npos) return nullptr;
+  if (lineW == 0) return std::make_shared<Mask>();
+  auto mask = std::make_shared<Mask>(lineW, cf->lineSkip);
+  mask->x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - lineW : (w - lineW) / 2;
+  mask->y = (h - cf->lineSkip) / 2;
+  if (!mask->surface) return mask;
+  cairo_surface_flush(mask->surface);
+  unsigned char* dst = cairo_image_surface_get_data(mask->surface);
+  int stride = cairo_image_surface_get_stride(mask->surface);
+  int x = 0, y = cf->ascent - cf->fontAscent;
+  for (char c : text) {
+    const auto& g = cf->glyphs[Impl::GlyphSlot(c)];
+    Impl::AddGlyph(*cf, g, x, y, *mask, dst, stride);
+    x += g.width;
+  }
+  cairo_surface_mark_dirty(mask->surface);
+  return mask;
+}
+
+MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {
+  if (text.empty() || !Available()) return std::make_shared<Mask>();
+  int px = FontPixels(pxf);
   bool used[2] = {false, false};
-  // Wrap a little past the box: a label sized to its text must not break.
-  int wrap = w > 0 ? w + px / 4 : 0;
+  int wrap = WrapWidth(w, px);
   auto lines = impl_->Layout(text, px, bold, wrap, used);
   if (align == TextAlign::Center && lines.size() > 1) {
     // Centred text that wraps gets lines of even length, not a last word alone: the narrowest
@@ -392,9 +506,10 @@ MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAl
         SDL_UnlockSurface(s);
       };
       if (Impl::Tabular(run.utf8)) {
+        Impl::ClockFont& cf = *impl_->ClockFontOf(run.face, px, bold);
         for (char c : run.utf8) {
-          const auto& g = impl_->CachedGlyphOf(f, c);
-          if (g.surface) add(g.surface);
+          const auto& g = Impl::CachedGlyphOf(cf, c);
+          Impl::AddGlyph(cf, g, x, baseline - cf.fontAscent, *mask, dst, stride);
           x += g.width;
         }
         continue;

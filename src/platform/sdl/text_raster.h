@@ -24,6 +24,9 @@ class TextRaster {
   // True for text of digits, colons and spaces only (a clock's): Render puts it together from
   // cached glyphs, without shaping or rasterising.
   static bool FromCachedGlyphs(const std::string& text);
+  // Render through the general line layout, whatever the text; Render takes a shortcut for a
+  // clock's text on one line that must give the same pixels.
+  MaskPtr RenderLaidOut(const std::string& text, float px, bool bold, TextAlign align, int w, int h);
 
   ~TextRaster();
 
@@ -31,6 +34,7 @@ class TextRaster {
   TextRaster() = default;
   struct Impl;
   Impl* impl();
+  MaskPtr RenderClock(const std::string& text, int px, bool bold, TextAlign align, int w, int h);
   Impl* impl_ = nullptr;
 };
 
