@@ -137,4 +137,16 @@ TEST_F(RenderText, ClockTextGivesTheSamePixelsAsTheLineLayout) {
       }
 }
 
+TEST_F(RenderText, AClockMaskStillHeldIsNeverDrawnOver) {
+  // Clock masks are drawn into again once nothing holds them; one a frame still shows keeps
+  // its pixels while the clock ticks on.
+  MaskPtr held = Render("12:34");
+  MaskPtr again = TextRaster::Get().RenderLaidOut("12:34", 40, false, TextAlign::Center, 400, 80);
+  for (const char* tick : {"12:35", "12:36", "12:37", "12:38", "12:39", "12:40"}) {
+    MaskPtr next = Render(tick);
+    EXPECT_NE(next, held) << tick;
+    EXPECT_TRUE(SamePixels(held, again)) << tick;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -224,6 +225,28 @@ struct TextRaster::Impl {
       for (char c : run) w += CachedGlyphOf(*cf, c).width;
     return w;
   }
+  // The last few masks of a clock's text. One that no one else holds any more is cleared and
+  // drawn into again by the next text of its size: a new surface every second costs more than
+  // the ink. A mask nothing else holds cannot be mistaken for one a drawn frame still shows.
+  std::shared_ptr<Mask> clockMasks[4];
+  unsigned nextClockMask = 0;
+  std::shared_ptr<Mask> ClockMask(int w, int h) {
+    for (auto& m : clockMasks)
+      if (m && m.use_count() == 1 && m->w == w && m->h == h) {
+        cairo_surface_flush(m->surface);
+        std::memset(cairo_image_surface_get_data(m->surface), 0,
+                    static_cast<size_t>(cairo_image_surface_get_stride(m->surface)) * h);
+        return m;
+      }
+    auto mask = std::make_shared<Mask>(w, h);
+    if (!mask->surface) return mask;
+    cairo_surface_flush(mask->surface);
+    std::shared_ptr<Mask>* slot = &clockMasks[nextClockMask++ % std::size(clockMasks)];
+    for (auto& m : clockMasks)
+      if (!m || m.use_count() == 1) slot = &m;
+    *slot = mask;
+    return mask;
+  }
   // Adds a cached glyph's coverage to a mask, the glyph's cell at (x, y).
   static void AddGlyph(const ClockFont& cf, const CachedGlyph& g, int x, int y, Mask& mask, unsigned char* dst,
                        int stride) {
@@ -421,11 +444,10 @@ MaskPtr TextRaster::RenderClock(const std::string& text, int px, bool bold, Text
   int wrap = WrapWidth(w, px);
   if (wrap > 0 && lineW > wrap && text.find(' ') != std::string::npos) return nullptr;
   if (lineW == 0) return std::make_shared<Mask>();
-  auto mask = std::make_shared<Mask>(lineW, cf->lineSkip);
+  std::shared_ptr<Mask> mask = impl_->ClockMask(lineW, cf->lineSkip);
   mask->x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - lineW : (w - lineW) / 2;
   mask->y = (h - cf->lineSkip) / 2;
   if (!mask->surface) return mask;
-  cairo_surface_flush(mask->surface);
   unsigned char* dst = cairo_image_surface_get_data(mask->surface);
   int stride = cairo_image_surface_get_stride(mask->surface);
   int x = 0, y = cf->ascent - cf->fontAscent;
