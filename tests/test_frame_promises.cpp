@@ -94,6 +94,74 @@ TEST_F(FramePromises, WorkScheduledFromAResumedRoutineWaitsForTheNextFrame) {
   ExpectEachRanOnTheNextFrame();
 }
 
+// Components that log their hooks; only some have an Update or a LateUpdate of their own.
+class Logged : public plat::Component {
+ public:
+  std::string* log = nullptr;
+  char name = '?';
+  void Start() override { Note('s'); }
+  void Note(char hook) { log->append({name, hook, ' '}); }
+};
+class Updates : public Logged {
+ public:
+  void Update() override { Note('u'); }
+};
+class LateUpdates : public Logged {
+ public:
+  void LateUpdate() override { Note('l'); }
+};
+class UpdatesBoth : public Logged {
+ public:
+  void Update() override { Note('u'); }
+  void LateUpdate() override { Note('l'); }
+};
+
+// Each frame every started component gets its Update, then every one its LateUpdate, in tree
+// order, with Start right before the first Update; the loop stops visiting the components that
+// have neither, however the tree changes around them.
+TEST_F(FramePromises, UpdatesRunInTreeOrderAndOnlyWhereAComponentHasThem) {
+  std::string log;
+  auto add = [&](Logged* c, char name) {
+    c->log = &log;
+    c->name = name;
+  };
+  plat::Widget* a = root->CreateChild("A");
+  plat::Widget* b = root->CreateChild("B");
+  plat::Widget* c = root->CreateChild("C");
+  plat::Widget* d = root->CreateChild("D");
+  add(a->AddComponent<UpdatesBoth>(), 'a');
+  add(b->AddComponent<Logged>(), 'b');
+  add(c->AddComponent<LateUpdates>(), 'c');
+  add(d->AddComponent<Updates>(), 'd');
+  auto frame = [&] {
+    log.clear();
+    Frames(1);
+    return log;
+  };
+  auto& loop = plat::FrameLoop::Get();
+  EXPECT_EQ(frame(), "as au bs cs ds du al cl ");
+  EXPECT_EQ(frame(), "au du al cl ");
+  EXPECT_EQ(loop.Updaters(), 2u);
+  EXPECT_EQ(loop.LateUpdaters(), 2u);
+  EXPECT_EQ(frame(), "au du al cl ");
+
+  // A new component under B starts and updates in its place in the tree.
+  add(b->CreateChild("E")->AddComponent<Updates>(), 'e');
+  EXPECT_EQ(frame(), "au es eu du al cl ");
+  EXPECT_EQ(loop.Updaters(), 3u);
+  d->SetActive(false);
+  c->SetActive(false);
+  EXPECT_EQ(frame(), "au eu al ");
+  d->SetActive(true);
+  c->SetActive(true);
+  b->GetComponent<Logged>()->set_enabled(false);
+  EXPECT_EQ(frame(), "au eu du al cl ");
+  b->GetComponent<Logged>()->set_enabled(true);
+  EXPECT_EQ(frame(), "au eu du al cl ");
+  EXPECT_EQ(loop.Updaters(), 3u);
+  EXPECT_EQ(loop.LateUpdaters(), 2u);
+}
+
 TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {
   plat::ToggleGroup group;  // outlives the toggles, which leave it when their widgets go
   plat::Widget root("Root");

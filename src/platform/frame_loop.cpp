@@ -17,8 +17,13 @@ FrameLoop& FrameLoop::Get() {
 void FrameLoop::Collect(Widget* w) {
   if (!w->activeSelf() || w->destroyed()) return;
   if (w->particles()) particleWidgets_.push_back(w);
-  for (auto& c : w->components())
-    if (c->enabled()) comps_.push_back(c.get());
+  for (auto& c : w->components()) {
+    if (!c->enabled()) continue;
+    // Only a started component can have run the base Update; an unstarted one is still due
+    // its Start in this order.
+    if (!c->started_ || !c->noUpdate_) updaters_.push_back(c.get());
+    if (!c->noLateUpdate_) lateUpdaters_.push_back(c.get());
+  }
   for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i));
 }
 
@@ -31,7 +36,8 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   if (root_) Input::Get().Dispatch(root_);
 
   if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_) {
-    comps_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     particleWidgets_.clear();
     if (root_) Collect(root_);
     collectedRoot_ = root_;
@@ -43,19 +49,30 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
     if (Widget::StructureRevision() == collectedAt_) return true;
     return c->widget() && !c->widget()->destroyed() && c->enabled() && c->widget()->activeInHierarchy();
   };
-  for (size_t i = 0; i < comps_.size(); ++i) {
-    Component* c = comps_[i];
-    if (!alive(c)) continue;
-    if (!c->started_) {
-      c->started_ = true;
-      c->Start();
+  // The lists shrink in place as components turn out to have no Update (LateUpdate) of their
+  // own; a destroyed component's memory lasts until the graveyard is flushed at the frame's end.
+  size_t kept = 0;
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (alive(c)) {
+      if (!c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+      if (alive(c)) c->Update();
     }
-    if (alive(c)) c->Update();
+    if (!c->started_ || !c->noUpdate_) updaters_[kept++] = c;
   }
+  updaters_.resize(kept);
   sched.RunDue();
   Tweener::Get().Update(static_cast<float>(dtGame));
-  for (size_t i = 0; i < comps_.size(); ++i)
-    if (alive(comps_[i]) && comps_[i]->started_) comps_[i]->LateUpdate();
+  kept = 0;
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+    Component* c = lateUpdaters_[i];
+    if (alive(c) && c->started_) c->LateUpdate();
+    if (!c->noLateUpdate_) lateUpdaters_[kept++] = c;
+  }
+  lateUpdaters_.resize(kept);
   if (root_ && Widget::LayoutRevision() != layoutAt_) {
     root_->ApplyLayout();
     layoutAt_ = Widget::LayoutRevision();

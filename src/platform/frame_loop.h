@@ -5,6 +5,7 @@
 // The backend calls it in a loop (and draws afterwards); a browser build would call it from
 // its animation callback.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,13 +27,20 @@ class FrameLoop {
   // asks for the display rate during this frame.
   void RequestAnimationFrame() { animationRequested_ = true; }
   uint64_t frames() const { return frames_; }
+  // Components the loop still calls each frame: those with an Update of their own (or not
+  // started yet), and those with a LateUpdate of their own.
+  size_t Updaters() const { return updaters_.size(); }
+  size_t LateUpdaters() const { return lateUpdaters_.size(); }
 
  private:
   void Collect(Widget* w);
   Widget* root_ = nullptr;
   // The active components and particle effects of the tree, gathered again only when the
-  // tree's structure changed (most frames change nothing but a label or a colour).
-  std::vector<Component*> comps_;
+  // tree's structure changed (most frames change nothing but a label or a colour). A component
+  // leaves the list of updaters (late updaters) once the empty base Update (LateUpdate) ran:
+  // most components have neither, and an idle frame need not touch them.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<const Widget*> particleWidgets_;
   const Widget* collectedRoot_ = nullptr;
   uint64_t collectedAt_ = 0;

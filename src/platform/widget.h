@@ -37,8 +37,10 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions do nothing but note that the component has none of its own, so the frame
+  // loop stops calling them; an override must not call them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDestroy() {}
 
   // Pointer events for the widget this component sits on (see Input).
@@ -69,6 +71,8 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };
