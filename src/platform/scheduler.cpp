@@ -31,11 +31,15 @@ Scheduler& Scheduler::Get() {
   return s;
 }
 
+namespace {
+constexpr auto kLaterFirst = std::greater<>{};  // makes the heap's top the earliest entry
+}
+
 void Scheduler::Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine,
-                     uint64_t token) {
-  Entry e{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{}, owner != nullptr,
-          routine, token};
-  q.push(std::move(e));
+                     uint64_t token, const std::string* name) {
+  q.push_back(Entry{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{},
+                    owner != nullptr, routine, token, name != nullptr, owner, name ? *name : std::string()});
+  std::push_heap(q.begin(), q.end(), kLaterFirst);
 }
 
 void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime) {
@@ -45,14 +49,14 @@ void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn,
 
 void Scheduler::InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake) {
   if (!owner) return;
-  uint64_t mySeq = seq_ + 1;
-  auto call = [this, owner, name, mySeq] {
-    for (auto& c : cancelledInvokes_)
-      if (c.owner == owner && c.name == name && mySeq <= c.upToSeq) return;
-    if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
-  };
-  Push(wake == Wake::Loop ? gameQueue_ : lazyQueue_, gameTime_ + std::max(0.0f, seconds), std::move(call), owner, 0,
-       0);
+  Push(wake == Wake::Loop ? gameQueue_ : lazyQueue_, gameTime_ + std::max(0.0f, seconds), nullptr, owner, 0, 0,
+       &name);
+}
+
+void Scheduler::RunByName(const Entry& e) {
+  for (auto& c : cancelledInvokes_)
+    if (c.owner == e.owner && c.name == e.name && e.seq <= c.upToSeq) return;
+  if (!e.owner->InvokeByName(e.name)) LogError("InvokeByName: no operation named " + e.name);
 }
 
 void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
@@ -153,9 +157,10 @@ void Scheduler::RunQueue(Queue& q, double now) {
   // because of rounding in that sum.
   constexpr double kSlack = 1e-7;
   std::vector<Entry> later;
-  while (!q.empty() && q.top().due <= now + kSlack) {
-    Entry e = q.top();
-    q.pop();
+  while (!q.empty() && q.front().due <= now + kSlack) {
+    std::pop_heap(q.begin(), q.end(), kLaterFirst);
+    Entry e = std::move(q.back());
+    q.pop_back();
     if (e.frame >= frame_) {
       later.push_back(std::move(e));
       continue;
@@ -164,10 +169,16 @@ void Scheduler::RunQueue(Queue& q, double now) {
       Resume(e.routine, e.wakeToken);
     } else {
       if (e.owned && e.life.expired()) continue;
-      if (e.fn) e.fn();
+      if (e.byName)
+        RunByName(e);
+      else if (e.fn)
+        e.fn();
     }
   }
-  for (auto& e : later) q.push(std::move(e));
+  for (auto& e : later) {
+    q.push_back(std::move(e));
+    std::push_heap(q.begin(), q.end(), kLaterFirst);
+  }
 }
 
 void Scheduler::RunDue() {
@@ -192,15 +203,15 @@ void Scheduler::RunDue() {
 double Scheduler::RealSecondsUntilNextDue() const {
   double best = 1e9;
   if (!nextFrame_.empty()) return 0;
-  if (!realQueue_.empty()) best = std::min(best, realQueue_.top().due - realTime_);
-  if (!gameQueue_.empty()) best = std::min(best, gameQueue_.top().due - gameTime_);
+  if (!realQueue_.empty()) best = std::min(best, realQueue_.front().due - realTime_);
+  if (!gameQueue_.empty()) best = std::min(best, gameQueue_.front().due - gameTime_);
   return std::max(0.0, best);
 }
 
 void Scheduler::Reset() {
-  gameQueue_ = Queue();
-  lazyQueue_ = Queue();
-  realQueue_ = Queue();
+  gameQueue_.clear();
+  lazyQueue_.clear();
+  realQueue_.clear();
   for (auto& [id, st] : routines_)
     if (st.h) st.h.destroy();
   routines_.clear();

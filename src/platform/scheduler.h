@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,12 +124,15 @@ class Scheduler {
     double due;
     uint64_t seq;
     uint64_t frame;  // frame in which it was scheduled
-    // Either a call or a routine resumption.
+    // A call, a call by name of the owner's operation, or a routine resumption.
     std::function<void()> fn;
     std::weak_ptr<int> life;
     bool owned;
     RoutineId routine;  // 0 = call
     uint64_t wakeToken;
+    bool byName;  // calls the owner's operation `name`
+    Component* owner;
+    std::string name;
     bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
   };
   struct RoutineState {
@@ -142,9 +144,13 @@ class Scheduler {
     uint64_t wakeToken = 0;
     bool killed = false;
   };
-  using Queue = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
+  // A binary heap, earliest due first (std::push_heap/pop_heap with Entry's ordering): entries
+  // are moved in and out, never copied.
+  using Queue = std::vector<Entry>;
 
-  void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token);
+  void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token,
+            const std::string* name = nullptr);
+  void RunByName(const Entry& e);
   void WaitOn(Routine::Handle h, double seconds, bool real);
   void WaitFrame(Routine::Handle h);
   void Resume(RoutineId id, uint64_t token);
