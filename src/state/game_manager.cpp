@@ -1,5 +1,6 @@
 #include "state/game_manager.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -90,9 +91,20 @@ void GameManager::PlaySound(const plat::AudioClip* clip) {
 namespace {
 // At least two digits, the sign in front of the padding. `v` holds a whole number.
 std::string Two(double v) {
+  double a = std::fabs(v);
   char buf[64];
-  std::snprintf(buf, sizeof buf, v < 0 ? "-%02.0f" : "%02.0f", std::fabs(v));
-  return buf;
+  if (!(a < 1e15)) {  // beyond what a long long holds exactly (the "no best time" marker)
+    std::snprintf(buf, sizeof buf, v < 0 ? "-%02.0f" : "%02.0f", a);
+    return buf;
+  }
+  // The clock shows a time every second: integer digits, without the far larger (and, in a
+  // frame after a second asleep, cache-cold) floating-point printing code.
+  char* p = buf;
+  if (v < 0) *p++ = '-';
+  auto whole = static_cast<long long>(a);
+  if (whole < 10) *p++ = '0';
+  p = std::to_chars(p, buf + sizeof buf, whole).ptr;
+  return std::string(buf, p);
 }
 }  // namespace
 
