@@ -139,13 +139,15 @@ TEST_F(Deferred, ThousandsOfPendingCallsByName) {
 }
 
 // A held pointer on a listener: first long press after interval + invokeInterval, then about
-// every invokeInterval.
+// every invokeInterval; also on a listener that has long sat idle (the frame loop no longer
+// calls its Update then, until the pointer goes down on it).
 TEST_F(Deferred, LongPress) {
   struct Case {
     int holdFrames;
     bool exitEarly;
     int calls;
-  } cases[] = {{66, false, 0}, {120, false, 4}, {120, true, 0}};
+    int idleFrames;
+  } cases[] = {{66, false, 0, 0}, {120, false, 4, 0}, {120, true, 0, 0}, {66, false, 0, 5}, {120, false, 4, 5}};
   for (auto& c : cases) {
     auto* w = plat::MakeBox(root.get(), "Pad", {200, 200}, {1, 1, 1, 1});
     auto* l = UGUIEventListener::Get(w);
@@ -156,6 +158,7 @@ TEST_F(Deferred, LongPress) {
       ++calls;
     };
     l->onUp = [&](plat::Widget*) { ++ups; };
+    Frames(c.idleFrames);
     plat::Input::Get().PointerDown(360, 640);
     Frames(1);
     if (c.exitEarly) {
@@ -163,7 +166,7 @@ TEST_F(Deferred, LongPress) {
       Frames(1);
     }
     Frames(c.holdFrames - 1 - (c.exitEarly ? 1 : 0));
-    EXPECT_EQ(calls, c.calls) << c.holdFrames << (c.exitEarly ? " exit" : "");
+    EXPECT_EQ(calls, c.calls) << c.holdFrames << (c.exitEarly ? " exit" : "") << " idle " << c.idleFrames;
     plat::Input::Get().PointerUp(c.exitEarly ? 10 : 360, c.exitEarly ? 10 : 640);
     Frames(1);
     EXPECT_EQ(ups, 1);  // the release goes to the pressed widget, wherever it happens

@@ -19,8 +19,8 @@ void FrameLoop::Collect(Widget* w) {
   if (w->particles()) particleWidgets_.push_back(w);
   for (auto& c : w->components()) {
     if (!c->enabled()) continue;
-    // Only a started component can have run the base Update; an unstarted one is still due
-    // its Start in this order.
+    // Only a started component can have run the base Update (or gone to sleep); an unstarted
+    // one is still due its Start in this order.
     if (!c->started_ || !c->noUpdate_) updaters_.push_back(c.get());
     if (!c->noLateUpdate_) lateUpdaters_.push_back(c.get());
   }
@@ -35,13 +35,15 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   sched.BeginFrame(dtGame, dtReal);
   if (root_) Input::Get().Dispatch(root_);
 
-  if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_) {
+  if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_ ||
+      Component::UpdateWakes() != wakesAt_) {
     updaters_.clear();
     lateUpdaters_.clear();
     particleWidgets_.clear();
     if (root_) Collect(root_);
     collectedRoot_ = root_;
     collectedAt_ = Widget::StructureRevision();
+    wakesAt_ = Component::UpdateWakes();
   }
   // Gathered components are enabled and active until the structure changes (any activation,
   // destruction or enabling bumps it); only then is each one checked again.

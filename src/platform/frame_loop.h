@@ -37,13 +37,15 @@ class FrameLoop {
   Widget* root_ = nullptr;
   // The active components and particle effects of the tree, gathered again only when the
   // tree's structure changed (most frames change nothing but a label or a colour). A component
-  // leaves the list of updaters (late updaters) once the empty base Update (LateUpdate) ran:
-  // most components have neither, and an idle frame need not touch them.
+  // leaves the list of updaters (late updaters) once the empty base Update (LateUpdate) ran, or
+  // while it sleeps (Component::SleepUpdates): most components have neither, and an idle frame
+  // need not touch them.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   std::vector<const Widget*> particleWidgets_;
   const Widget* collectedRoot_ = nullptr;
   uint64_t collectedAt_ = 0;
+  uint64_t wakesAt_ = 0;
   uint64_t layoutAt_ = 0;
   bool animationRequested_ = false;
   uint64_t frames_ = 0;

@@ -63,6 +63,20 @@ class Component {
   // Liveness token for pending work owned by this component.
   std::weak_ptr<int> life() const { return life_; }
   bool started() const { return started_; }
+  // Counts the wake-ups below: the frame loop gathers its updaters again when it moved.
+  static uint64_t UpdateWakes() { return updateWakes_; }
+
+ protected:
+  // A component whose Update has nothing to do until something wakes it (a listener waiting for
+  // the pointer to go down on it) calls SleepUpdates from its Update: the frame loop then stops
+  // calling it. WakeUpdates puts it back in its place among the updaters from the next update
+  // pass on: the same frame when woken by the frame's input, the next one when woken later.
+  void SleepUpdates() { noUpdate_ = true; }
+  void WakeUpdates() {
+    if (!noUpdate_) return;
+    noUpdate_ = false;
+    ++updateWakes_;
+  }
 
  private:
   friend class Widget;
@@ -73,6 +87,7 @@ class Component {
   bool destroyed_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  static inline uint64_t updateWakes_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };

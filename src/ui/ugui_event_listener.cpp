@@ -13,6 +13,7 @@ void UGUIEventListener::OnPointerClick(const plat::PointerEvent&) { Call(onClick
 
 void UGUIEventListener::OnPointerDown(const plat::PointerEvent&) {
   isPointDown = true;
+  WakeUpdates();
   lastInvokeTime = static_cast<float>(plat::Scheduler::Get().GameTime());
   Call(onDown);
 }
@@ -33,7 +34,10 @@ void UGUIEventListener::OnSelect() { Call(onSelect); }
 void UGUIEventListener::OnUpdateSelected() { Call(onUpdateSelect); }
 
 void UGUIEventListener::Update() {
-  if (!isPointDown) return;
+  if (!isPointDown) {
+    SleepUpdates();  // until the pointer goes down on it again
+    return;
+  }
   auto& s = plat::Scheduler::Get();
   if (!(static_cast<float>(s.GameTime()) - lastInvokeTime > interval)) return;
   timer += s.DeltaTime();

@@ -23,7 +23,7 @@ class UGUIEventListener : public plat::Component {
   VoidDelegate onLongPress;
   float interval = 1.0f;        // hold time before the repeats start
   float invokeInterval = 0.2f;  // repeat period
-  bool isPointDown = false;
+  bool isPointDown = false;     // set by the pointer going down, which also wakes the Update
   float lastInvokeTime = 0;     // game time at which the pointer went down
   float timer = 0;              // time gathered towards the next long-press call
 
