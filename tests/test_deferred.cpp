@@ -125,6 +125,37 @@ TEST_F(Deferred, LazyCallsRunWithoutWakingTheLoop) {
   EXPECT_EQ(saves, 2);
 }
 
+// After a second of play at the display rate the loop sleeps a second between frames: the
+// heartbeats of that second fall due together and run once per frame, each owner's and name's
+// on its own, while a cancelled one stays cancelled and calls that wake the loop all run.
+TEST_F(Deferred, HeartbeatsDueTogetherRunOncePerFrame) {
+  int saves = 0, checks = 0, calls = 0;
+  auto* a = Owner("A");
+  auto* b = Owner("B");
+  a->RegisterInvokable("SaveTime", [&] { ++saves; });
+  a->RegisterInvokable("Call", [&] { ++calls; });
+  b->RegisterInvokable("CheckVideo", [&] { ++checks; });
+  auto& s = plat::Scheduler::Get();
+  for (int f = 0; f < 60; ++f) {
+    s.InvokeByName(a, "SaveTime", 2.0f, plat::Scheduler::Wake::Lazy);
+    s.InvokeByName(b, "CheckVideo", 2.0f, plat::Scheduler::Wake::Lazy);
+    s.InvokeByName(a, "Call", 2.0f);
+    Frames(1);
+  }
+  Frames(1, 0.9);  // nothing due yet
+  EXPECT_EQ(saves + checks + calls, 0);
+  Frames(1, 1.2);  // all of them due
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(calls, 60);
+  s.InvokeByName(a, "SaveTime", 0.5f, plat::Scheduler::Wake::Lazy);
+  s.CancelInvoke(a, "SaveTime");
+  s.InvokeByName(a, "SaveTime", 0.5f, plat::Scheduler::Wake::Lazy);
+  Frames(1, 1.0);
+  EXPECT_EQ(saves, 2) << "the cancelled one does not stand in for the one after it";
+  EXPECT_EQ(s.PendingCount(), 0u);
+}
+
 TEST_F(Deferred, ThousandsOfPendingCallsByName) {
   int saves = 0;
   auto* a = Owner("A");

@@ -53,10 +53,11 @@ void Scheduler::InvokeByName(Component* owner, const std::string& name, float se
        &name);
 }
 
-void Scheduler::RunByName(const Entry& e) {
+bool Scheduler::RunByName(const Entry& e) {
   for (auto& c : cancelledInvokes_)
-    if (c.owner == e.owner && c.name == e.name && e.seq <= c.upToSeq) return;
+    if (c.owner == e.owner && c.name == e.name && e.seq <= c.upToSeq) return false;
   if (!e.owner->InvokeByName(e.name)) LogError("InvokeByName: no operation named " + e.name);
+  return true;
 }
 
 void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
@@ -157,6 +158,8 @@ void Scheduler::RunQueue(Queue& q, double now) {
   // because of rounding in that sum.
   constexpr double kSlack = 1e-7;
   std::vector<Entry> later;
+  bool heartbeats = &q == &lazyQueue_;
+  heartbeatsRun_.clear();
   while (!q.empty() && q.front().due <= now + kSlack) {
     std::pop_heap(q.begin(), q.end(), kLaterFirst);
     Entry e = std::move(q.back());
@@ -169,10 +172,15 @@ void Scheduler::RunQueue(Queue& q, double now) {
       Resume(e.routine, e.wakeToken);
     } else {
       if (e.owned && e.life.expired()) continue;
-      if (e.byName)
+      if (e.byName && heartbeats) {
+        auto same = [&e](const auto& run) { return run.first == e.owner && run.second == e.name; };
+        if (std::any_of(heartbeatsRun_.begin(), heartbeatsRun_.end(), same)) continue;
+        if (RunByName(e)) heartbeatsRun_.emplace_back(e.owner, e.name);
+      } else if (e.byName) {
         RunByName(e);
-      else if (e.fn)
+      } else if (e.fn) {
         e.fn();
+      }
     }
   }
   for (auto& e : later) {

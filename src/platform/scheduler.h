@@ -84,7 +84,9 @@ class Scheduler {
   void Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime = false);
   // Whether a pending call may wake an idle window loop. A call that its owner requests anew
   // on every frame (a heartbeat) need not: it runs on the first frame after it is due, and an
-  // idle loop does not spin for it.
+  // idle loop does not spin for it. Heartbeats of one owner and name that fall due in the same
+  // frame run once: they stand for frames the loop slept through (after a second at the
+  // display rate, an idle frame would otherwise run sixty of each).
   enum class Wake { Loop, Lazy };
   // Calls the owner's operation registered under `name` (Component::RegisterInvokable).
   void InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake = Wake::Loop);
@@ -150,7 +152,9 @@ class Scheduler {
 
   void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token,
             const std::string* name = nullptr);
-  void RunByName(const Entry& e);
+  bool RunByName(const Entry& e);  // false when cancelled
+  // The heartbeats run in this frame's pass over the lazy queue, by owner and name.
+  std::vector<std::pair<Component*, std::string>> heartbeatsRun_;
   void WaitOn(Routine::Handle h, double seconds, bool real);
   void WaitFrame(Routine::Handle h);
   void Resume(RoutineId id, uint64_t token);
