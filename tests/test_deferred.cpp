@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 
 #include "platform/clock.h"
@@ -154,6 +155,26 @@ TEST_F(Deferred, HeartbeatsDueTogetherRunOncePerFrame) {
   Frames(1, 1.0);
   EXPECT_EQ(saves, 2) << "the cancelled one does not stand in for the one after it";
   EXPECT_EQ(s.PendingCount(), 0u);
+}
+
+// Calls run earliest first and, among those due together, in the order they were scheduled;
+// also in a queue whose places were used before.
+TEST_F(Deferred, CallsRunByDueTimeThenInTheOrderScheduled) {
+  auto* a = Owner("A");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<int> ran, expected;
+    std::vector<std::pair<int, int>> byDue;  // (delay in frames, index)
+    for (int i = 0; i < 200; ++i) {
+      int frames = (i * 7) % 13 + 1;
+      byDue.emplace_back(frames, i);
+      plat::Scheduler::Get().Delay(a, static_cast<float>(frames) / 60.0f - 0.001f, [&ran, i] { ran.push_back(i); });
+    }
+    std::stable_sort(byDue.begin(), byDue.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& d : byDue) expected.push_back(d.second);
+    Frames(15);
+    EXPECT_EQ(ran, expected);
+  }
 }
 
 TEST_F(Deferred, ThousandsOfPendingCallsByName) {

@@ -35,11 +35,40 @@ namespace {
 constexpr auto kLaterFirst = std::greater<>{};  // makes the heap's top the earliest entry
 }
 
+void Scheduler::Queue::Push(Entry e) {
+  Key key{e.due, e.seq, 0};
+  if (freeSlots_.empty()) {
+    key.slot = static_cast<uint32_t>(pool_.size());
+    pool_.push_back(std::move(e));
+  } else {
+    key.slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    pool_[key.slot] = std::move(e);
+  }
+  heap_.push_back(key);
+  std::push_heap(heap_.begin(), heap_.end(), kLaterFirst);
+}
+
+Scheduler::Entry Scheduler::Queue::Pop() {
+  std::pop_heap(heap_.begin(), heap_.end(), kLaterFirst);
+  uint32_t slot = heap_.back().slot;
+  heap_.pop_back();
+  Entry e = std::move(pool_[slot]);
+  pool_[slot] = Entry{};  // lets go of the call and the owner's life at once
+  freeSlots_.push_back(slot);
+  return e;
+}
+
+void Scheduler::Queue::clear() {
+  heap_.clear();
+  pool_.clear();
+  freeSlots_.clear();
+}
+
 void Scheduler::Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine,
                      uint64_t token, const std::string* name) {
-  q.push_back(Entry{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{},
-                    owner != nullptr, routine, token, name != nullptr, owner, name ? *name : std::string()});
-  std::push_heap(q.begin(), q.end(), kLaterFirst);
+  q.Push(Entry{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{}, owner != nullptr,
+               routine, token, name != nullptr, owner, name ? *name : std::string()});
 }
 
 void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime) {
@@ -160,10 +189,8 @@ void Scheduler::RunQueue(Queue& q, double now) {
   std::vector<Entry> later;
   bool heartbeats = &q == &lazyQueue_;
   heartbeatsRun_.clear();
-  while (!q.empty() && q.front().due <= now + kSlack) {
-    std::pop_heap(q.begin(), q.end(), kLaterFirst);
-    Entry e = std::move(q.back());
-    q.pop_back();
+  while (!q.empty() && q.NextDue() <= now + kSlack) {
+    Entry e = q.Pop();
     if (e.frame >= frame_) {
       later.push_back(std::move(e));
       continue;
@@ -183,10 +210,7 @@ void Scheduler::RunQueue(Queue& q, double now) {
       }
     }
   }
-  for (auto& e : later) {
-    q.push_back(std::move(e));
-    std::push_heap(q.begin(), q.end(), kLaterFirst);
-  }
+  for (auto& e : later) q.Push(std::move(e));
 }
 
 void Scheduler::RunDue() {
@@ -211,8 +235,8 @@ void Scheduler::RunDue() {
 double Scheduler::RealSecondsUntilNextDue() const {
   double best = 1e9;
   if (!nextFrame_.empty()) return 0;
-  if (!realQueue_.empty()) best = std::min(best, realQueue_.front().due - realTime_);
-  if (!gameQueue_.empty()) best = std::min(best, gameQueue_.front().due - gameTime_);
+  if (!realQueue_.empty()) best = std::min(best, realQueue_.NextDue() - realTime_);
+  if (!gameQueue_.empty()) best = std::min(best, gameQueue_.NextDue() - gameTime_);
   return std::max(0.0, best);
 }
 

@@ -135,7 +135,6 @@ class Scheduler {
     bool byName;  // calls the owner's operation `name`
     Component* owner;
     std::string name;
-    bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
   };
   struct RoutineState {
     Routine::Handle h;
@@ -146,9 +145,30 @@ class Scheduler {
     uint64_t wakeToken = 0;
     bool killed = false;
   };
-  // A binary heap, earliest due first (std::push_heap/pop_heap with Entry's ordering): entries
-  // are moved in and out, never copied.
-  using Queue = std::vector<Entry>;
+  // Pending entries, earliest due first and in the order they were scheduled among equals. The
+  // entries sit in a pool and a binary heap orders small keys to them, so taking one out moves
+  // a key a few times and the entry once, however many wait (after a minute of play, thousands
+  // of heartbeats).
+  class Queue {
+   public:
+    void Push(Entry e);
+    Entry Pop();  // the earliest
+    bool empty() const { return heap_.empty(); }
+    size_t size() const { return heap_.size(); }
+    double NextDue() const { return heap_.front().due; }
+    void clear();
+
+   private:
+    struct Key {
+      double due;
+      uint64_t seq;
+      uint32_t slot;  // in pool_
+      bool operator>(const Key& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    std::vector<Key> heap_;
+    std::vector<Entry> pool_;
+    std::vector<uint32_t> freeSlots_;
+  };
 
   void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token,
             const std::string* name = nullptr);
