@@ -32,12 +32,10 @@ inline uint32_t AddSaturated(uint32_t x, uint32_t y) {
 // A colour as cairo hands it to its image backend: premultiplied, 16 bits a channel, then the
 // top 8 bits of each, as 0xAARRGGBB.
 uint32_t Premultiplied(const Color& c) {
-  auto channel = [](double v) {
-    v = std::clamp(v, 0.0, 1.0);
-    return static_cast<uint32_t>(static_cast<uint16_t>(v * 65535.0 + 0.5)) >> 8;
-  };
-  double a = std::clamp(static_cast<double>(c.a), 0.0, 1.0);
-  return channel(a) << 24 | channel(c.r * a) << 16 | channel(c.g * a) << 8 | channel(c.b * a);
+  auto unit = [](float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); };
+  auto channel = [](double v) { return static_cast<uint32_t>(static_cast<uint16_t>(v * 65535.0 + 0.5)) >> 8; };
+  double a = unit(c.a);
+  return channel(a) << 24 | channel(unit(c.r) * a) << 16 | channel(unit(c.g) * a) << 8 | channel(unit(c.b) * a);
 }
 
 // `src` (premultiplied) over `dst`.
@@ -64,10 +62,10 @@ void MaskOver(uint8_t* pixels, int stride, const IRect& area, uint32_t color, co
   int ox = static_cast<int>(op.x) + op.mask->x, oy = static_cast<int>(op.y) + op.mask->y;
   bool opaque = (color >> 24) == 0xFF;
   for (int y = area.y; y < area.Bottom(); ++y) {
-    const uint8_t* coverage = data + static_cast<long>(y - oy) * mstride - ox;
+    const uint8_t* coverage = data + static_cast<long>(y - oy) * mstride;
     uint32_t* row = Row(pixels, stride, y);
     for (int x = area.x; x < area.Right(); ++x) {
-      uint32_t m = coverage[x];
+      uint32_t m = coverage[x - ox];
       if (m == 0) continue;
       row[x] = m == 0xFF && opaque ? color : Over(In(color, m), row[x]);
     }
