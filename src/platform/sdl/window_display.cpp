@@ -161,10 +161,12 @@ bool WindowDisplay::PumpEvents() {
   auto& input = Input::Get();
   SDL_Event e;
   bool open = true;
-  // One pump reads the X connection (none after a wait that saw nothing come); then the queue
-  // is drained without reading it again.
-  if (!waitedOut_) SDL_PumpEvents();
+  // One pump reads the X connection; then the queue is drained without reading it again. A
+  // wait that saw nothing come has just done both, so the frame after it does neither (anything
+  // queued meanwhile ends the next wait at once).
+  bool quiet = waitedOut_;
   waitedOut_ = false;
+  if (!quiet) SDL_PumpEvents();
 #ifdef __EMSCRIPTEN__
   int vw, vh, ww, wh;
   web::ViewportPixels(&vw, &vh);
@@ -174,7 +176,7 @@ bool WindowDisplay::PumpEvents() {
     surfaceLost_ = true;
   }
 #endif
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+  while (!quiet && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     float x, y;
     switch (e.type) {
       case SDL_QUIT:

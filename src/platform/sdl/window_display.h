@@ -41,8 +41,8 @@ class WindowDisplay : public Display {
   bool surfaceLost_ = true;
   bool exposed_ = false;
   bool mouseDown_ = false;
-  // The last wait ran to its end with nothing arriving: SDL read the connection as it started
-  // waiting, so the next frame need not read it again.
+  // The last wait ran to its end with nothing arriving: SDL read the connection and found its
+  // queue empty as it started waiting, so the next frame need not look again.
   bool waitedOut_ = false;
   bool background_ = false;
   bool focused_ = true, minimised_ = false;
