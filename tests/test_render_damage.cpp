@@ -245,7 +245,10 @@ TEST(RenderDamage, SmallRepaintsWithoutCairoMatchCairosPixels) {
       {"clipped icon", [](Screen& s) { s.icon->SetColor(Color::Rgb(0x24765C, 0.83f)); }},
       {"label over the card", [](Screen& s) { s.label->SetText("12 : 34"); }},
       {"faint label", [](Screen& s) { s.label->SetColor(Color::Rgb(0x102030, 0.004f)); }},
-      {"colour past its range", [](Screen& s) { s.digits[5]->SetColor(Color{1.3f, -0.2f, 0.5f, 0.7f}); }},
+      {"colour past its range", [](Screen& s) {
+         s.cells[5]->SetColor(Color::Rgb(0x202020));  // dark: a channel past 1 would show
+         s.digits[5]->SetColor(Color{1.3f, -0.2f, 0.5f, 0.7f});
+       }},
       {"group", [](Screen& s) { s.group->SetCanvasAlpha(0.4f); }},
       {"group's box", [](Screen& s) { s.root->Find("Group")->child(0)->SetColor(Color::Rgb(0x7A3E9D)); }},
   };
