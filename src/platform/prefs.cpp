@@ -359,7 +359,7 @@ void PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::SetMayWait(std::set<std::string> keys, double maxWait) {
-  mayWait_ = std::move(keys);
+  mayWait_ = std::unordered_set<std::string>(keys.begin(), keys.end());
   maxWait_ = maxWait;
 }
 

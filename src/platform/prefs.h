@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 struct sqlite3;
@@ -79,7 +81,8 @@ class PrefsStore {
   void CloseHandles() noexcept;  // the database and its statements
   void ClearState() noexcept;    // values and pending writes
 
-  std::map<std::string, Value> values_;
+  // Looked up a few times on every tick of the clock: hashed, not a tree of string compares.
+  std::unordered_map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
   bool pendingDeleteAll_ = false;
   bool pendingRebuild_ = false;
@@ -94,7 +97,7 @@ class PrefsStore {
   std::string saveError_;
   std::string path_;
   uint64_t diskWrites_ = 0;
-  std::set<std::string> mayWait_;
+  std::unordered_set<std::string> mayWait_;
   double maxWait_ = 0;
   std::optional<double> waitingSince_;
 };
