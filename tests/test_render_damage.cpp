@@ -222,6 +222,30 @@ TEST(RenderDamage, TextAndColourChangesRedrawOnlyTheirWidgetsAndMatchAFullPaint)
   }
 }
 
+// A clock's tick repaints the digit that changed, not its whole label, and still ends in the
+// picture of a full paint.
+TEST(RenderDamage, AClockTickRepaintsOnlyTheDigitThatChanged) {
+  Screen s;
+  Renderer r;
+  r.SetOwnTarget(kW, kH);
+  s.label->SetText("12 : 34");
+  r.Render(s.root.get());
+  s.label->SetColor(Color::Rgb(0x3B6FD8));  // repaints the whole text
+  r.Render(s.root.get());
+  long long label = r.stats().paintedPixels;
+  for (const char* tick : {"12 : 35", "12 : 36", "12 : 40", "13 : 00"}) {
+    SCOPED_TRACE(tick);
+    s.label->SetText(tick);
+    r.Render(s.root.get());
+    EXPECT_TRUE(r.stats().patched);
+    EXPECT_LT(r.stats().paintedPixels, label / 2);
+    ExpectTheFullPaintsPicture(r, s.root.get());
+  }
+  s.label->SetText("13 : 00");  // the same text again paints nothing
+  r.Render(s.root.get());
+  EXPECT_EQ(r.stats().paintedPixels, 0);
+}
+
 // Small repaints of whole-pixel operations skip cairo; their pixels are cairo's to the bit, for
 // opaque and translucent colours, full and partial coverage, clipped children and groups.
 TEST(RenderDamage, SmallRepaintsWithoutCairoMatchCairosPixels) {

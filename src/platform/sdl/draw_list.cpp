@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -325,6 +326,40 @@ void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo&
       it = it->second.gen == memo.gen ? std::next(it) : memo.spots.erase(it);
 }
 
+namespace {
+
+// Two unscaled mask operations that differ only in their mask, of the same size and place.
+bool OnlyTheMaskChanged(const DrawOp& a, const DrawOp& b) {
+  if (a.kind != DrawOp::kMask || b.kind != DrawOp::kMask || !a.mask || !b.mask) return false;
+  if (!a.mask->surface || !b.mask->surface) return false;
+  if (a.sx != 1 || a.sy != 1 || b.sx != 1 || b.sy != 1) return false;
+  const Mask &m = *a.mask, &n = *b.mask;
+  DrawOp same = b;
+  same.mask = a.mask;
+  return a.SameLook(same) && m.x == n.x && m.y == n.y && m.w == n.w && m.h == n.h &&
+         cairo_image_surface_get_stride(m.surface) == cairo_image_surface_get_stride(n.surface);
+}
+
+// The box of the pixels in which two masks of one size differ (empty when none do).
+IRect ChangedPart(const Mask& a, const Mask& b) {
+  const unsigned char* pa = cairo_image_surface_get_data(a.surface);
+  const unsigned char* pb = cairo_image_surface_get_data(b.surface);
+  int stride = cairo_image_surface_get_stride(a.surface);
+  IRect box;
+  for (int y = 0; y < a.h; ++y) {
+    const unsigned char* ra = pa + static_cast<long>(y) * stride;
+    const unsigned char* rb = pb + static_cast<long>(y) * stride;
+    if (std::memcmp(ra, rb, static_cast<size_t>(a.w)) == 0) continue;
+    int first = 0, last = a.w - 1;
+    while (ra[first] == rb[first]) ++first;
+    while (ra[last] == rb[last]) --last;
+    box = box.Union({first, y, last - first + 1, 1});
+  }
+  return box;
+}
+
+}  // namespace
+
 bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp, MaskCache& cache, DrawMemo& memo,
                    double gameTime, DrawList& list, std::vector<IRect>& damage) {
   static std::set<std::string> warned;
@@ -344,10 +379,21 @@ bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp
     }
     for (size_t i = 0; i < s.count; ++i) {
       DrawOp& was = list.ops[s.first + i];
-      if (was.SameLook(fresh.ops[i])) continue;
-      damage.push_back(was.bounds);
-      damage.push_back(fresh.ops[i].bounds);
-      was = std::move(fresh.ops[i]);
+      DrawOp& now = fresh.ops[i];
+      if (was.SameLook(now)) continue;
+      if (OnlyTheMaskChanged(was, now)) {
+        // A clock's tick changes a digit or two of its text: just their pixels change.
+        IRect part = ChangedPart(*was.mask, *now.mask);
+        if (!part.Empty()) {
+          int x = static_cast<int>(std::floor(now.x)) + now.mask->x, y = static_cast<int>(std::floor(now.y)) + now.mask->y;
+          // A place between pixels spreads each mask pixel over its neighbours.
+          damage.push_back(IRect{x + part.x - 1, y + part.y - 1, part.w + 2, part.h + 2}.Intersect(now.bounds));
+        }
+      } else {
+        damage.push_back(was.bounds);
+        damage.push_back(now.bounds);
+      }
+      was = std::move(now);
     }
   }
   warned = std::move(b.warnedIcons);
