@@ -54,6 +54,12 @@ struct Screen {
   }
 };
 
+// A change to the screen, named for the failure message.
+struct Change {
+  const char* what;
+  std::function<void(Screen&)> change;
+};
+
 std::vector<uint32_t> Pixels(Renderer& r) {
   cairo_surface_t* s = r.target();
   cairo_surface_flush(s);
@@ -145,11 +151,7 @@ TEST(RenderDamage, IncrementalPaintMatchesAFullPaint) {
   Renderer r;
   r.SetOwnTarget(kW, kH);
   r.Render(s.root.get());
-  struct Step {
-    const char* what;
-    std::function<void(Screen&)> change;
-  };
-  const Step steps[] = {
+  const Change steps[] = {
       {"text", [](Screen& s) { s.digits[0]->SetText("9"); }},
       {"deactivate", [](Screen& s) { s.cells[5]->SetActive(false); }},
       {"reactivate", [](Screen& s) { s.cells[5]->SetActive(true); }},
@@ -171,7 +173,7 @@ TEST(RenderDamage, IncrementalPaintMatchesAFullPaint) {
        }},
       {"new child", [](Screen& s) { plat::MakeText(s.cells[0], "extra", "经典", 30, Color::Rgb(0xC42B2B), {100, 40}); }},
   };
-  for (const Step& step : steps) {
+  for (const Change& step : steps) {
     SCOPED_TRACE(step.what);
     step.change(s);
     r.Render(s.root.get());
@@ -258,11 +260,7 @@ TEST(RenderDamage, SmallRepaintsWithoutCairoMatchCairosPixels) {
     r->SetOwnTarget(720, 1280);  // one pixel per design unit: every operation on whole pixels
     r->Render(s.root.get());
   }
-  struct Step {
-    const char* what;
-    std::function<void(Screen&)> change;
-  };
-  const Step steps[] = {
+  const Change steps[] = {
       {"digit", [](Screen& s) { s.digits[1]->SetText("5"); }},
       {"translucent digit", [](Screen& s) { s.digits[2]->SetColor(Color::Rgb(0xC42B2B, 0.37f)); }},
       {"translucent cell", [](Screen& s) { s.cells[3]->SetColor(Color::Rgb(0x3B6FD8, 0.61f)); }},
@@ -277,7 +275,7 @@ TEST(RenderDamage, SmallRepaintsWithoutCairoMatchCairosPixels) {
       {"group's box", [](Screen& s) { s.root->Find("Group")->child(0)->SetColor(Color::Rgb(0x7A3E9D)); }},
   };
   int directRepaints = 0;
-  for (const Step& step : steps) {
+  for (const Change& step : steps) {
     SCOPED_TRACE(step.what);
     step.change(s);
     direct.Render(s.root.get());

@@ -67,8 +67,8 @@ void Scheduler::Queue::clear() {
 
 void Scheduler::Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine,
                      uint64_t token, const std::string* name) {
-  q.Push(Entry{due, ++seq_, frame_, std::move(fn), owner ? owner->life() : std::weak_ptr<int>{}, owner != nullptr,
-               routine, token, name != nullptr, owner, name ? *name : std::string()});
+  q.Push(Entry{due, ++seq_, frame_, std::move(fn), owner, owner ? owner->life() : std::weak_ptr<int>{}, routine, token,
+               name != nullptr, name ? *name : std::string()});
 }
 
 void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn, bool realTime) {
@@ -198,7 +198,7 @@ void Scheduler::RunQueue(Queue& q, double now) {
     if (e.routine) {
       Resume(e.routine, e.wakeToken);
     } else {
-      if (e.owned && e.life.expired()) continue;
+      if (e.owner && e.life.expired()) continue;
       if (e.byName && heartbeats) {
         auto same = [&e](const auto& run) { return run.first == e.owner && run.second == e.name; };
         if (std::any_of(heartbeatsRun_.begin(), heartbeatsRun_.end(), same)) continue;

@@ -128,12 +128,11 @@ class Scheduler {
     uint64_t frame;  // frame in which it was scheduled
     // A call, a call by name of the owner's operation, or a routine resumption.
     std::function<void()> fn;
-    std::weak_ptr<int> life;
-    bool owned;
+    Component* owner;  // null: nobody's, never dropped
+    std::weak_ptr<int> life;  // the owner's
     RoutineId routine;  // 0 = call
     uint64_t wakeToken;
     bool byName;  // calls the owner's operation `name`
-    Component* owner;
     std::string name;
   };
   struct RoutineState {

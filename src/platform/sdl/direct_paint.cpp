@@ -81,14 +81,15 @@ IRect Extent(const DrawOp& op) {
   return op.clipped ? r.Intersect(op.clip) : r;
 }
 
-}  // namespace
-
+// Whether the loops above can composite `op`.
 bool PaintsDirect(const DrawOp& op) {
   if (!Whole(op.x) || !Whole(op.y)) return false;
   if (op.kind == DrawOp::kFill) return Whole(op.w) && Whole(op.h);
   return op.sx == 1 && op.sy == 1 && op.mask && op.mask->surface &&
          cairo_image_surface_get_format(op.mask->surface) == CAIRO_FORMAT_A8;
 }
+
+}  // namespace
 
 bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, size_t first,
                  const std::vector<IRect>& damage) {

@@ -13,12 +13,9 @@
 
 namespace plat::sdl {
 
-// Whether PaintDirect can composite `op` itself.
-bool PaintsDirect(const DrawOp& op);
-
 // Composites ops[first..] into `pixels` (xRGB, 4 bytes per pixel), each within `damage`.
-// ops[first] must cover the damage with an opaque fill; every op from `first` on that touches
-// the damage must pass PaintsDirect. Returns false, having painted nothing, when one does not.
+// ops[first] must cover the damage with an opaque fill. Returns false, having painted nothing,
+// when an operation that touches the damage is not on whole pixels (or is a scaled mask).
 bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, size_t first,
                  const std::vector<IRect>& damage);
 

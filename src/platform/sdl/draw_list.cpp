@@ -330,17 +330,13 @@ namespace {
 
 // Two unscaled mask operations that differ only in their mask, of the same size and place.
 bool OnlyTheMaskChanged(const DrawOp& a, const DrawOp& b) {
-  if (a.kind != DrawOp::kMask || b.kind != DrawOp::kMask || !a.mask || !b.mask) return false;
-  if (!a.mask->surface || !b.mask->surface) return false;
-  if (a.sx != 1 || a.sy != 1 || b.sx != 1 || b.sy != 1) return false;
-  const Mask &m = *a.mask, &n = *b.mask;
-  DrawOp same = b;
-  same.mask = a.mask;
-  return a.SameLook(same) && m.x == n.x && m.y == n.y && m.w == n.w && m.h == n.h &&
-         cairo_image_surface_get_stride(m.surface) == cairo_image_surface_get_stride(n.surface);
+  if (a.kind != DrawOp::kMask || a.sx != 1 || a.sy != 1 || !a.SameLookBesidesMask(b)) return false;
+  const Mask &m = *a.mask, &n = *b.mask;  // a mask operation always has one
+  return m.surface && n.surface && m.x == n.x && m.y == n.y && m.w == n.w && m.h == n.h;
 }
 
-// The box of the pixels in which two masks of one size differ (empty when none do).
+// The box of the pixels in which two masks of one size differ (empty when none do). Both are
+// 8-bit images of the same width, so their rows have the same stride.
 IRect ChangedPart(const Mask& a, const Mask& b) {
   const unsigned char* pa = cairo_image_surface_get_data(a.surface);
   const unsigned char* pb = cairo_image_surface_get_data(b.surface);

@@ -53,10 +53,12 @@ struct DrawOp {
   IRect bounds;  // pixels touched, within the clip
   bool clipped = false;  // the shape reaches past the clip
 
-  bool SameLook(const DrawOp& o) const {
+  // Drawn alike apart from the mask: same kind, place, scale, colour and clip.
+  bool SameLookBesidesMask(const DrawOp& o) const {
     return kind == o.kind && x == o.x && y == o.y && w == o.w && h == o.h && sx == o.sx && sy == o.sy &&
-           color == o.color && mask == o.mask && clip == o.clip;
+           color == o.color && clip == o.clip;
   }
+  bool SameLook(const DrawOp& o) const { return SameLookBesidesMask(o) && mask == o.mask; }
 };
 
 struct DrawList {

@@ -425,8 +425,7 @@ bool TextRaster::FromCachedGlyphs(const std::string& text) {
 }
 
 MaskPtr TextRaster::Render(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {
-  if (text.empty() || !Available()) return std::make_shared<Mask>();
-  if (FromCachedGlyphs(text))
+  if (FromCachedGlyphs(text) && Available())
     if (MaskPtr m = RenderClock(text, FontPixels(pxf), bold, align, w, h)) return m;
   return RenderLaidOut(text, pxf, bold, align, w, h);
 }
