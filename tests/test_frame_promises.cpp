@@ -162,6 +162,60 @@ TEST_F(FramePromises, UpdatesRunInTreeOrderAndOnlyWhereAComponentHasThem) {
   EXPECT_EQ(loop.LateUpdaters(), 2u);
 }
 
+// Follows its parent's width: asleep between layout changes.
+class FollowsLayout : public Logged {
+ public:
+  void Update() override {
+    Note('u');
+    SleepUntilLayoutChanges();
+  }
+};
+
+// A component asleep until the layout changes is called again, in its place in the tree, in the
+// first frame after any change of a size, pivot, grid or the tree's shape, whenever in the frame
+// that change came; a text, colour or position change does not wake it.
+TEST_F(FramePromises, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
+  std::string log;
+  auto add = [&](Logged* c, char name) {
+    c->log = &log;
+    c->name = name;
+  };
+  plat::Widget* a = root->CreateChild("A");
+  plat::Widget* b = root->CreateChild("B");
+  plat::Widget* c = root->CreateChild("C");
+  add(a->AddComponent<Updates>(), 'a');
+  add(b->AddComponent<FollowsLayout>(), 'b');
+  add(c->AddComponent<Updates>(), 'c');
+  auto frame = [&] {
+    log.clear();
+    Frames(1);
+    return log;
+  };
+  EXPECT_EQ(frame(), "as au bs bu cs cu ");
+  EXPECT_EQ(frame(), "au cu ");
+  b->SetText("12 : 34");
+  b->SetColor({1, 0, 0, 1});
+  c->SetLocalPosition(5, 5);
+  EXPECT_EQ(frame(), "au cu ");
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a size", [&] { c->SetSize(50, 50); }},
+      {"a pivot", [&] { a->SetPivot({0, 0}); }},
+      {"a grid's cells", [&] { c->SetGridCellSize({10, 10}); }},
+      {"the tree's shape", [&] { a->CreateChild("D"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(frame(), "au bu cu ") << what;
+    EXPECT_EQ(frame(), "au cu ") << what;
+  }
+  // A change made by an update or by due work during a frame wakes it in the next one.
+  plat::Scheduler::Get().Delay(a->GetComponent<Logged>(), 0, [&] { b->SetSize(1, 1); });
+  EXPECT_EQ(frame(), "au cu ");
+  EXPECT_EQ(frame(), "au bu cu ");
+  EXPECT_EQ(frame(), "au cu ");
+}
+
 TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {
   plat::ToggleGroup group;  // outlives the toggles, which leave it when their widgets go
   plat::Widget root("Root");

@@ -8,9 +8,12 @@ void Hint::Start() {
 }
 
 void Hint::Update() {
-  if (!parentRt || !gridLayout) return;
-  float w = parentRt->size().x / 3;
-  gridLayout->SetGridCellSize({w, w});
+  if (parentRt && gridLayout) {
+    float w = parentRt->size().x / 3;
+    gridLayout->SetGridCellSize({w, w});
+  }
+  // The parent's width changes only with the layout: nothing to follow until it changes.
+  SleepUntilLayoutChanges();
 }
 
 }  // namespace sudoku

@@ -1,7 +1,7 @@
 #pragma once
 
-// Sizes the 3x3 grid of pencil notes inside a cell: every frame the grid's cells become a third
-// of the parent's width, square.
+// Sizes the 3x3 grid of pencil notes inside a cell: the grid's cells become a third of the
+// parent's width, square, on its first frame and after every change of the layout.
 
 #include "platform/widget.h"
 

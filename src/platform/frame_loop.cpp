@@ -1,5 +1,8 @@
 #include "platform/frame_loop.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
@@ -14,17 +17,39 @@ FrameLoop& FrameLoop::Get() {
   return f;
 }
 
-void FrameLoop::Collect(Widget* w) {
+void FrameLoop::Collect(Widget* w, bool layoutMoved) {
   if (!w->activeSelf() || w->destroyed()) return;
   if (w->particles()) particleWidgets_.push_back(w);
   for (auto& c : w->components()) {
     if (!c->enabled()) continue;
+    c->order_ = nextOrder_++;
+    if (c->started_ && c->noUpdate_ && c->wakeOnLayout_) {
+      if (layoutMoved) {
+        c->noUpdate_ = c->wakeOnLayout_ = false;
+      } else {
+        layoutSleepers_.push_back(c.get());
+      }
+    }
     // Only a started component can have run the base Update (or gone to sleep); an unstarted
     // one is still due its Start in this order.
     if (!c->started_ || !c->noUpdate_) updaters_.push_back(c.get());
     if (!c->noLateUpdate_) lateUpdaters_.push_back(c.get());
   }
-  for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i));
+  for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i), layoutMoved);
+}
+
+// The sleepers go back among the updaters in tree order. The tree kept its shape since they
+// were gathered, so each of them is still alive, enabled and active.
+void FrameLoop::WakeLayoutSleepers() {
+  for (Component* c : layoutSleepers_) c->noUpdate_ = c->wakeOnLayout_ = false;
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::sort(layoutSleepers_.begin(), layoutSleepers_.end(), byOrder);
+  std::vector<Component*> merged;
+  merged.reserve(updaters_.size() + layoutSleepers_.size());
+  std::merge(updaters_.begin(), updaters_.end(), layoutSleepers_.begin(), layoutSleepers_.end(),
+             std::back_inserter(merged), byOrder);
+  updaters_.swap(merged);
+  layoutSleepers_.clear();
 }
 
 void FrameLoop::RunFrame(double dtGame, double dtReal) {
@@ -35,15 +60,23 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   sched.BeginFrame(dtGame, dtReal);
   if (root_) Input::Get().Dispatch(root_);
 
+  // Whatever changed the layout since the last update pass began (input, updates, tweens,
+  // the layout pass itself, a resize) wakes the components that sleep until it does.
+  bool layoutMoved = Widget::LayoutRevision() != layoutSeen_;
+  layoutSeen_ = Widget::LayoutRevision();
   if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_ ||
       Component::UpdateWakes() != wakesAt_) {
     updaters_.clear();
     lateUpdaters_.clear();
     particleWidgets_.clear();
-    if (root_) Collect(root_);
+    layoutSleepers_.clear();
+    nextOrder_ = 0;
+    if (root_) Collect(root_, layoutMoved);
     collectedRoot_ = root_;
     collectedAt_ = Widget::StructureRevision();
     wakesAt_ = Component::UpdateWakes();
+  } else if (layoutMoved && !layoutSleepers_.empty()) {
+    WakeLayoutSleepers();
   }
   // Gathered components are enabled and active until the structure changes (any activation,
   // destruction or enabling bumps it); only then is each one checked again.
@@ -63,7 +96,10 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
       }
       if (alive(c)) c->Update();
     }
-    if (!c->started_ || !c->noUpdate_) updaters_[kept++] = c;
+    if (!c->started_ || !c->noUpdate_)
+      updaters_[kept++] = c;
+    else if (c->wakeOnLayout_)
+      layoutSleepers_.push_back(c);
   }
   updaters_.resize(kept);
   sched.RunDue();

@@ -33,7 +33,8 @@ class FrameLoop {
   size_t LateUpdaters() const { return lateUpdaters_.size(); }
 
  private:
-  void Collect(Widget* w);
+  void Collect(Widget* w, bool layoutMoved);
+  void WakeLayoutSleepers();
   Widget* root_ = nullptr;
   // The active components and particle effects of the tree, gathered again only when the
   // tree's structure changed (most frames change nothing but a label or a colour). A component
@@ -42,6 +43,10 @@ class FrameLoop {
   // need not touch them.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
+  // Started components asleep until the layout changes (Component::SleepUntilLayoutChanges).
+  std::vector<Component*> layoutSleepers_;
+  uint32_t nextOrder_ = 0;
+  uint64_t layoutSeen_ = 0;
   std::vector<const Widget*> particleWidgets_;
   const Widget* collectedRoot_ = nullptr;
   uint64_t collectedAt_ = 0;

@@ -71,11 +71,22 @@ class Component {
   // the pointer to go down on it) calls SleepUpdates from its Update: the frame loop then stops
   // calling it. WakeUpdates puts it back in its place among the updaters from the next update
   // pass on: the same frame when woken by the frame's input, the next one when woken later.
-  void SleepUpdates() { noUpdate_ = true; }
+  void SleepUpdates() {
+    noUpdate_ = true;
+    wakeOnLayout_ = false;
+  }
   void WakeUpdates() {
     if (!noUpdate_) return;
     noUpdate_ = false;
+    wakeOnLayout_ = false;
     ++updateWakes_;
+  }
+  // A component whose Update only follows the layout (sizes, pivots, grids, the tree's shape)
+  // calls SleepUntilLayoutChanges from its Update: the frame loop then calls it again, in its
+  // place among the updaters, in the first frame that begins after the layout changed.
+  void SleepUntilLayoutChanges() {
+    noUpdate_ = true;
+    wakeOnLayout_ = true;
   }
 
  private:
@@ -87,6 +98,8 @@ class Component {
   bool destroyed_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  bool wakeOnLayout_ = false;
+  uint32_t order_ = 0;  // place in the tree when the frame loop last gathered the components
   static inline uint64_t updateWakes_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
