@@ -91,14 +91,15 @@ bool PaintsDirect(const DrawOp& op) {
 
 }  // namespace
 
-bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, size_t first,
+bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, const std::vector<uint32_t>& painted,
                  const std::vector<IRect>& damage) {
-  for (size_t k = first; k < ops.size(); ++k)
+  for (uint32_t k : painted)
     for (const IRect& r : damage)
       if (ops[k].bounds.Overlaps(r) && !PaintsDirect(ops[k])) return false;
   for (const IRect& r : damage)
-    for (size_t k = first; k < ops.size(); ++k) {
+    for (uint32_t k : painted) {
       const DrawOp& op = ops[k];
+      if (!op.bounds.Overlaps(r)) continue;
       IRect area = Extent(op).Intersect(r);
       if (area.Empty()) continue;
       uint32_t color = Premultiplied(op.color);

@@ -13,10 +13,12 @@
 
 namespace plat::sdl {
 
-// Composites ops[first..] into `pixels` (xRGB, 4 bytes per pixel), each within `damage`.
-// ops[first] must cover the damage with an opaque fill. Returns false, having painted nothing,
-// when an operation that touches the damage is not on whole pixels (or is a scaled mask).
-bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, size_t first,
+// Composites the operations ops[k], k in `painted` (in draw order), into `pixels` (xRGB, 4 bytes
+// per pixel), each within `damage`. The first of them must cover the damage with an opaque
+// fill; an operation left out must not touch the damage. Returns false, having painted
+// nothing, when an operation that touches the damage is not on whole pixels (or is a scaled
+// mask).
+bool PaintDirect(uint8_t* pixels, int stride, const std::vector<DrawOp>& ops, const std::vector<uint32_t>& painted,
                  const std::vector<IRect>& damage);
 
 }  // namespace plat::sdl

@@ -84,6 +84,7 @@ struct Builder {
     op.clipped = !clip.Contains(op.bounds);
     op.bounds = op.bounds.Intersect(clip);
     if (op.bounds.Empty()) return;
+    out.boxes.push_back(op.bounds);
     out.ops.push_back(std::move(op));
   }
 
@@ -309,6 +310,7 @@ struct Builder {
 void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo& memo, double gameTime,
                    DrawList& out) {
   out.ops.clear();
+  out.boxes.clear();
   out.animated = false;
   if (!root) return;
   static std::set<std::string> warned;  // unknown icons are reported once per run
@@ -368,6 +370,7 @@ bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp
     if (spot == memo.spots.end() || spot->second.gen != memo.gen) continue;
     const DrawMemo::Spot& s = spot->second;
     fresh.ops.clear();
+    fresh.boxes.clear();
     b.Graphic(w, s.place, s.alpha, s.clip);
     if (fresh.ops.size() != s.count) {
       ok = false;  // it appears, disappears or changes its kind of drawing
@@ -390,6 +393,7 @@ bool PatchDrawList(const std::vector<const Widget*>& changed, const Viewport& vp
         damage.push_back(now.bounds);
       }
       was = std::move(now);
+      list.boxes[s.first + i] = was.bounds;
     }
   }
   warned = std::move(b.warnedIcons);

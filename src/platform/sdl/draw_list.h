@@ -4,6 +4,7 @@
 // rectangle or tinted mask, in draw order, in target pixels. Two successive lists are compared
 // to find the pixels that changed.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,9 @@ struct IRect {
   int Bottom() const { return y + h; }
   IRect Intersect(const IRect& o) const;
   IRect Union(const IRect& o) const;  // bounding box; an empty side is ignored
-  bool Overlaps(const IRect& o) const { return !Intersect(o).Empty(); }
+  bool Overlaps(const IRect& o) const {
+    return std::max(x, o.x) < std::min(Right(), o.Right()) && std::max(y, o.y) < std::min(Bottom(), o.Bottom());
+  }
   bool Contains(const IRect& o) const {
     return o.x >= x && o.y >= y && o.Right() <= Right() && o.Bottom() <= Bottom();
   }
@@ -63,6 +66,9 @@ struct DrawOp {
 
 struct DrawList {
   std::vector<DrawOp> ops;
+  // boxes[i] is ops[i].bounds. A small repaint finds the few operations it touches in this
+  // short array instead of reading every operation, and every mask, of a cold list.
+  std::vector<IRect> boxes;
   bool animated = false;  // particles: the picture changes with time alone
 };
 

@@ -177,25 +177,29 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
     box = box.Union(r);
     stats_.paintedPixels += r.Area();
   }
-  // What lies under the topmost opaque fill that covers the whole damage is never seen: the
-  // clock's tick repaints its bar and its text, not the screen's background below them.
-  size_t first = cur_.ops.size();
-  while (first > 0 && !CoversOpaque(cur_.ops[first - 1], box)) --first;
+  // The operations that touch the damage, in draw order. What lies under the topmost opaque
+  // fill that covers it all is never seen: the clock's tick repaints its bar and its text, not
+  // the screen's background below them.
+  hits_.clear();
+  for (size_t k = 0; k < cur_.boxes.size(); ++k) {
+    const IRect& b = cur_.boxes[k];
+    if (!b.Overlaps(box)) continue;
+    bool hit = damage.size() == 1;
+    for (size_t i = 0; i < damage.size() && !hit; ++i) hit = b.Overlaps(damage[i]);
+    if (hit) hits_.push_back(static_cast<uint32_t>(k));
+  }
+  size_t first = hits_.size();
+  while (first > 0 && !CoversOpaque(cur_.ops[hits_[first - 1]], box)) --first;
   bool covered = first > 0;
   if (covered) --first;
-  auto touches = [&damage, &box](const DrawOp& op) {
-    if (!op.bounds.Overlaps(box)) return false;
-    bool hit = damage.size() == 1;
-    for (size_t i = 0; i < damage.size() && !hit; ++i) hit = op.bounds.Overlaps(damage[i]);
-    return hit;
-  };
+  hits_.erase(hits_.begin(), hits_.begin() + static_cast<long>(first));
+  stats_.paintedOps = hits_.size();
   stats_.direct = false;
   if (covered && directPaint_ && stats_.paintedPixels <= kDirectPaintPixels) {
     cairo_surface_flush(target_);
-    if (PaintDirect(cairo_image_surface_get_data(target_), cairo_image_surface_get_stride(target_), cur_.ops, first,
+    if (PaintDirect(cairo_image_surface_get_data(target_), cairo_image_surface_get_stride(target_), cur_.ops, hits_,
                     damage)) {
       for (const IRect& r : damage) cairo_surface_mark_dirty_rectangle(target_, r.x, r.y, r.w, r.h);
-      for (size_t k = first; k < cur_.ops.size(); ++k) stats_.paintedOps += touches(cur_.ops[k]);
       stats_.direct = true;
       return;
     }
@@ -214,10 +218,8 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
     cairo_fill(cr);
   }
 
-  for (size_t k = first; k < cur_.ops.size(); ++k) {
+  for (uint32_t k : hits_) {
     const DrawOp& op = cur_.ops[k];
-    if (!touches(op)) continue;
-    ++stats_.paintedOps;
     bool saved = op.clipped || op.kind == DrawOp::kMask;
     if (saved) {
       cairo_save(cr);
