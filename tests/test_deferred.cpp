@@ -157,6 +157,37 @@ TEST_F(Deferred, HeartbeatsDueTogetherRunOncePerFrame) {
   EXPECT_EQ(s.PendingCount(), 0u);
 }
 
+// Heartbeats run by due time, also when a later request is due sooner, and among streams due
+// in one frame by their earliest call; a destroyed owner's never run, and one requested while
+// heartbeats run waits for the next frame.
+TEST_F(Deferred, HeartbeatsRunByDueTimeAcrossRequestsAndStreams) {
+  std::string ran;
+  auto* a = Owner("A");
+  auto* b = Owner("B");
+  auto* gone = Owner("Gone");
+  auto& s = plat::Scheduler::Get();
+  constexpr auto kLazy = plat::Scheduler::Wake::Lazy;
+  a->RegisterInvokable("X", [&] { ran += 'x'; });
+  b->RegisterInvokable("Y", [&] {
+    ran += 'y';
+    s.InvokeByName(b, "Y", 0, kLazy);
+  });
+  gone->RegisterInvokable("Z", [&] { ran += 'z'; });
+  s.InvokeByName(a, "X", 2.0f, kLazy);
+  s.InvokeByName(a, "X", 0.5f, kLazy);
+  s.InvokeByName(b, "Y", 0.4f, kLazy);
+  s.InvokeByName(gone, "Z", 0.1f, kLazy);
+  gone->widget()->Destroy();
+  Frames(1, 0.6);
+  EXPECT_EQ(ran, "yx") << "Y's call is due before X's sooner one";
+  Frames(1, 0.1);
+  EXPECT_EQ(ran, "yxy") << "Y asked again while running: the next frame";
+  s.CancelInvoke(b, "Y");
+  Frames(1, 1.5);
+  EXPECT_EQ(ran, "yxyx");
+  EXPECT_EQ(s.PendingCount(), 0u);
+}
+
 // Calls run earliest first and, among those due together, in the order they were scheduled;
 // also in a queue whose places were used before.
 TEST_F(Deferred, CallsRunByDueTimeThenInTheOrderScheduled) {

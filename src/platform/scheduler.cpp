@@ -1,6 +1,7 @@
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/widget.h"
@@ -78,18 +79,53 @@ void Scheduler::Delay(Component* owner, float seconds, std::function<void()> fn,
 
 void Scheduler::InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake) {
   if (!owner) return;
-  Push(wake == Wake::Loop ? gameQueue_ : lazyQueue_, gameTime_ + std::max(0.0f, seconds), nullptr, owner, 0, 0,
-       &name);
+  double due = gameTime_ + std::max(0.0f, seconds);
+  if (wake == Wake::Lazy)
+    AddHeartbeat(owner, name, due);
+  else
+    Push(gameQueue_, due, nullptr, owner, 0, 0, &name);
+}
+
+void Scheduler::AddHeartbeat(Component* owner, const std::string& name, double due) {
+  Heartbeat* hb = nullptr;
+  for (auto& h : heartbeats_)
+    if (h.owner == owner && h.name == name) hb = &h;
+  if (hb && hb->life.expired()) {
+    // A new component where a destroyed one was: none of the old one's calls run.
+    hb->calls.clear();
+    hb->head = 0;
+    hb->life = owner->life();
+  }
+  if (!hb) hb = &heartbeats_.emplace_back(Heartbeat{owner, owner->life(), name, {}, 0});
+  Heartbeat::Call call{due, ++seq_, frame_};
+  auto& calls = hb->calls;
+  if (hb->Pending() == 0 || calls.back().due <= due) {
+    calls.push_back(call);
+  } else {
+    auto later = std::upper_bound(calls.begin() + static_cast<long>(hb->head), calls.end(), due,
+                                  [](double d, const Heartbeat::Call& c) { return d < c.due; });
+    calls.insert(later, call);
+  }
+}
+
+bool Scheduler::IsCancelled(const Component* owner, const std::string& name, uint64_t seq) const {
+  for (auto& c : cancelledInvokes_)
+    if (c.owner == owner && c.name == name && seq <= c.upToSeq) return true;
+  return false;
 }
 
 bool Scheduler::RunByName(const Entry& e) {
-  for (auto& c : cancelledInvokes_)
-    if (c.owner == e.owner && c.name == e.name && e.seq <= c.upToSeq) return false;
+  if (IsCancelled(e.owner, e.name, e.seq)) return false;
   if (!e.owner->InvokeByName(e.name)) LogError("InvokeByName: no operation named " + e.name);
   return true;
 }
 
 void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
+  for (auto& h : heartbeats_)
+    if (h.owner == owner && h.name == name) {
+      h.calls.clear();
+      h.head = 0;
+    }
   for (auto& c : cancelledInvokes_)
     if (c.owner == owner && c.name == name) {
       c.upToSeq = seq_;
@@ -187,8 +223,6 @@ void Scheduler::RunQueue(Queue& q, double now) {
   // because of rounding in that sum.
   constexpr double kSlack = 1e-7;
   std::vector<Entry> later;
-  bool heartbeats = &q == &lazyQueue_;
-  heartbeatsRun_.clear();
   while (!q.empty() && q.NextDue() <= now + kSlack) {
     Entry e = q.Pop();
     if (e.frame >= frame_) {
@@ -199,11 +233,7 @@ void Scheduler::RunQueue(Queue& q, double now) {
       Resume(e.routine, e.wakeToken);
     } else {
       if (e.owner && e.life.expired()) continue;
-      if (e.byName && heartbeats) {
-        auto same = [&e](const auto& run) { return run.first == e.owner && run.second == e.name; };
-        if (std::any_of(heartbeatsRun_.begin(), heartbeatsRun_.end(), same)) continue;
-        if (RunByName(e)) heartbeatsRun_.emplace_back(e.owner, e.name);
-      } else if (e.byName) {
+      if (e.byName) {
         RunByName(e);
       } else if (e.fn) {
         e.fn();
@@ -225,11 +255,64 @@ void Scheduler::RunDue() {
       Resume(w.id, w.token);
   }
   RunQueue(gameQueue_, gameTime_);
-  RunQueue(lazyQueue_, gameTime_);
+  RunHeartbeats(gameTime_);
   RunQueue(realQueue_, realTime_);
   // Cancellations only matter while something is still pending.
-  if (!cancelledInvokes_.empty() && gameQueue_.empty() && lazyQueue_.empty() && realQueue_.empty())
-    cancelledInvokes_.clear();
+  if (!cancelledInvokes_.empty() && PendingCount() == 0) cancelledInvokes_.clear();
+}
+
+void Scheduler::RunHeartbeats(double now) {
+  constexpr double kSlack = 1e-7;  // as in RunQueue
+  dueHeartbeats_.clear();
+  bool dead = false;
+  for (size_t i = 0; i < heartbeats_.size(); ++i) {
+    Heartbeat& hb = heartbeats_[i];
+    if (hb.life.expired()) {
+      dead = true;
+      continue;
+    }
+    auto& calls = hb.calls;
+    size_t end = hb.head;
+    while (end < calls.size() && calls[end].due <= now + kSlack) ++end;
+    // Of the calls due, those requested in this frame wait for the next one; the earliest of
+    // the others stands for all of them.
+    size_t keep = end;
+    std::optional<Heartbeat::Call> first;
+    for (size_t k = end; k-- > hb.head;) {
+      Heartbeat::Call call = calls[k];
+      if (call.frame >= frame_)
+        calls[--keep] = call;
+      else
+        first = call;
+    }
+    if (first) dueHeartbeats_.push_back({first->due, first->seq, i});
+    hb.head = keep;
+    if (hb.head > 64 && hb.head * 2 > calls.size()) {
+      calls.erase(calls.begin(), calls.begin() + static_cast<long>(hb.head));
+      hb.head = 0;
+    }
+  }
+  std::sort(dueHeartbeats_.begin(), dueHeartbeats_.end(), [](const DueHeartbeat& a, const DueHeartbeat& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  for (const DueHeartbeat& d : dueHeartbeats_) {
+    // A call may start streams (moving them) or cancel a later one of this frame.
+    Component* owner = heartbeats_[d.stream].owner;
+    if (heartbeats_[d.stream].life.expired()) continue;
+    std::string name = heartbeats_[d.stream].name;
+    if (IsCancelled(owner, name, d.seq)) continue;
+    if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
+  }
+  if (dead)
+    heartbeats_.erase(std::remove_if(heartbeats_.begin(), heartbeats_.end(),
+                                     [](const Heartbeat& hb) { return hb.life.expired(); }),
+                      heartbeats_.end());
+}
+
+size_t Scheduler::PendingCount() const {
+  size_t n = gameQueue_.size() + realQueue_.size();
+  for (const auto& hb : heartbeats_) n += hb.Pending();
+  return n;
 }
 
 double Scheduler::RealSecondsUntilNextDue() const {
@@ -242,7 +325,7 @@ double Scheduler::RealSecondsUntilNextDue() const {
 
 void Scheduler::Reset() {
   gameQueue_.clear();
-  lazyQueue_.clear();
+  heartbeats_.clear();
   realQueue_.clear();
   for (auto& [id, st] : routines_)
     if (st.h) st.h.destroy();

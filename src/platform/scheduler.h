@@ -111,7 +111,7 @@ class Scheduler {
   uint64_t Frame() const { return frame_; }
   // Seconds of real time until the next delayed work is due (a large value when none).
   double RealSecondsUntilNextDue() const;
-  size_t PendingCount() const { return gameQueue_.size() + lazyQueue_.size() + realQueue_.size(); }
+  size_t PendingCount() const;
   bool HasFrameWaiters() const { return !nextFrame_.empty(); }
 
   // Drops every pending call and routine (tests, screen reloads).
@@ -146,8 +146,7 @@ class Scheduler {
   };
   // Pending entries, earliest due first and in the order they were scheduled among equals. The
   // entries sit in a pool and a binary heap orders small keys to them, so taking one out moves
-  // a key a few times and the entry once, however many wait (after a minute of play, thousands
-  // of heartbeats).
+  // a key a few times and the entry once, however many wait.
   class Queue {
    public:
     void Push(Entry e);
@@ -172,8 +171,33 @@ class Scheduler {
   void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token,
             const std::string* name = nullptr);
   bool RunByName(const Entry& e);  // false when cancelled
-  // The heartbeats run in this frame's pass over the lazy queue, by owner and name.
-  std::vector<std::pair<Component*, std::string>> heartbeatsRun_;
+  bool IsCancelled(const Component* owner, const std::string& name, uint64_t seq) const;
+  // Heartbeats, one stream per owner and name: the due times of the calls requested and not
+  // run yet, in order. The calls of a stream that fall due in one frame run once, so the first
+  // frames after a minute of play at the display rate step over a second's worth of calls in
+  // each stream instead of taking thousands out of a queue one by one.
+  struct Heartbeat {
+    struct Call {
+      double due;
+      uint64_t seq;
+      uint64_t frame;  // frame in which it was requested
+    };
+    Component* owner;
+    std::weak_ptr<int> life;  // the owner's
+    std::string name;
+    std::vector<Call> calls;  // by due time, then seq; those before `head` have run
+    size_t head = 0;
+    size_t Pending() const { return calls.size() - head; }
+  };
+  void AddHeartbeat(Component* owner, const std::string& name, double due);
+  void RunHeartbeats(double now);
+  std::vector<Heartbeat> heartbeats_;
+  struct DueHeartbeat {
+    double due;
+    uint64_t seq;
+    size_t stream;
+  };
+  std::vector<DueHeartbeat> dueHeartbeats_;  // this frame's, earliest first
   void WaitOn(Routine::Handle h, double seconds, bool real);
   void WaitFrame(Routine::Handle h);
   void Resume(RoutineId id, uint64_t token);
@@ -181,7 +205,6 @@ class Scheduler {
   void RunQueue(Queue& q, double now);
 
   Queue gameQueue_, realQueue_;
-  Queue lazyQueue_;  // game-time calls that do not wake an idle loop
   std::unordered_map<RoutineId, RoutineState> routines_;
   struct FrameWaiter {
     RoutineId id;
