@@ -154,13 +154,20 @@ struct TextRaster::Impl {
     std::vector<uint8_t> ink;      // coverage rows of the glyphs made so far
   };
   std::vector<std::unique_ptr<ClockFont>> clockFonts;
+  // clockKeys[i] is ClockKey of clockFonts[i]: the lookup of a clock's tick reads this short
+  // array, not each font's cold record.
+  std::vector<uint32_t> clockKeys;
+  static uint32_t ClockKey(int face, int px, bool bold) {
+    return static_cast<uint32_t>(px) << 8 | static_cast<uint32_t>(face) << 1 | (bold ? 1u : 0u);
+  }
 
   static int GlyphSlot(char c) { return c == ':' ? 10 : c == ' ' ? 11 : c - '0'; }
   static bool Tabular(const std::string& run) { return TextRaster::FromCachedGlyphs(run); }
   // The cached glyphs of a face at a pixel size and weight; null when there is no such font.
   ClockFont* ClockFontOf(int face, int px, bool bold) {
-    for (auto& cf : clockFonts)
-      if (cf->px == px && cf->bold == bold && cf->face == face) return cf->font ? cf.get() : nullptr;
+    uint32_t key = ClockKey(face, px, bold);
+    for (size_t i = 0; i < clockKeys.size(); ++i)
+      if (clockKeys[i] == key) return clockFonts[i]->font ? clockFonts[i].get() : nullptr;
     auto cf = std::make_unique<ClockFont>();
     cf->face = face;
     cf->px = px;
@@ -173,6 +180,7 @@ struct TextRaster::Impl {
       if (cf->lineSkip == 0) cf->lineSkip = px;
     }
     clockFonts.push_back(std::move(cf));
+    clockKeys.push_back(key);
     return clockFonts.back()->font ? clockFonts.back().get() : nullptr;
   }
   static const CachedGlyph& CachedGlyphOf(ClockFont& cf, char c) {
