@@ -183,6 +183,7 @@ TEST_F(DevHostTest, TheBannerTakesTheColoursOfTheThemeAndFollowsAChange) {
   ASSERT_NE(strip, nullptr);
   for (size_t t : {0u, 5u}) {
     theme = t;
+    ++sudoku::ThemeSource::revision;  // as picking a theme does
     Frames(1);
     const sudoku::Theme& th = design::Themes()[t];
     EXPECT_EQ(strip->color(), th.ButtonAllBgColor.WithAlpha(0.92f)) << t;

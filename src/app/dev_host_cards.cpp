@@ -106,10 +106,13 @@ class ThemedStrip : public plat::Component {
  public:
   explicit ThemedStrip(plat::Widget* label) : label_(label) {}
   void Awake() override { Paint(); }
-  void Update() override { Paint(); }
+  void Update() override {
+    if (paintedAt_ != sudoku::ThemeSource::revision) Paint();
+  }
 
  private:
   void Paint() {
+    paintedAt_ = sudoku::ThemeSource::revision;
     const sudoku::Theme& t = sudoku::CurrentTheme();
     plat::Color back = t.ButtonAllBgColor;
     back.a = 0.92f;
@@ -117,6 +120,7 @@ class ThemedStrip : public plat::Component {
     label_->SetColor(t.hintNumColor);
   }
   plat::Widget* label_;
+  uint64_t paintedAt_ = 0;
 };
 
 plat::Widget* Strip(plat::Widget* overlay, const std::string& name, const std::string& term, float height,

@@ -2,6 +2,7 @@
 
 // One colour scheme of the board and the screen around it.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/geometry.h"
@@ -32,6 +33,9 @@ struct ThemeSource {
     std::function<const Theme&()> CurrentTheme;  // design: the selected designed theme
   };
   static inline Links links;
+  // Moves whenever the theme CurrentTheme gives may have changed (a theme picked, the theme
+  // window made or gone): what follows the theme need not ask for it on every frame.
+  static inline uint64_t revision = 0;
 };
 
 // The theme the board paints with now; a plain default theme while nothing is wired.

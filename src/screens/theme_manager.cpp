@@ -18,11 +18,13 @@ void Paint(const std::vector<plat::WidgetRef>& list, plat::Color c) {
 
 void ThemeManager::Awake() {
   intance = this;
+  ++ThemeSource::revision;
   RegisterInvokable("Canvasalpha", [this] { Canvasalpha(); });
 }
 
 void ThemeManager::OnDestroy() {
   if (intance == this) intance = nullptr;
+  ++ThemeSource::revision;
 }
 
 void ThemeManager::Start() { SetUpToggle(); }
@@ -54,6 +56,7 @@ void ThemeManager::SetUpToggle() {
 }
 
 void ThemeManager::UpdateTheme() {
+  ++ThemeSource::revision;
   const Theme& theme = CurrentTheme();
   Paint(lightColorElements, theme.lightColor);
   Paint(DarkColorElements, theme.darkColor);
