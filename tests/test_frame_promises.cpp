@@ -162,7 +162,7 @@ TEST_F(FramePromises, UpdatesRunInTreeOrderAndOnlyWhereAComponentHasThem) {
   EXPECT_EQ(loop.LateUpdaters(), 2u);
 }
 
-// Follows its parent's width: asleep between layout changes.
+// Follow a parent's width: asleep between layout changes.
 class FollowsLayout : public Logged {
  public:
   void Update() override {
@@ -170,9 +170,16 @@ class FollowsLayout : public Logged {
     SleepUntilLayoutChanges();
   }
 };
+class FollowsLayoutLate : public Logged {
+ public:
+  void LateUpdate() override {
+    Note('l');
+    SleepLateUntilLayoutChanges();
+  }
+};
 
 // A component asleep until the layout changes is called again, in its place in the tree, in the
-// first frame after any change of a size, pivot, grid or the tree's shape, whenever in the frame
+// first pass after any change of a size, pivot, grid or the tree's shape, whenever in the frame
 // that change came; a text, colour or position change does not wake it.
 TEST_F(FramePromises, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
   std::string log;
@@ -183,37 +190,39 @@ TEST_F(FramePromises, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
   plat::Widget* a = root->CreateChild("A");
   plat::Widget* b = root->CreateChild("B");
   plat::Widget* c = root->CreateChild("C");
-  add(a->AddComponent<Updates>(), 'a');
+  add(a->AddComponent<UpdatesBoth>(), 'a');
   add(b->AddComponent<FollowsLayout>(), 'b');
-  add(c->AddComponent<Updates>(), 'c');
+  add(b->AddComponent<FollowsLayoutLate>(), 'd');
+  add(c->AddComponent<UpdatesBoth>(), 'c');
   auto frame = [&] {
     log.clear();
     Frames(1);
     return log;
   };
-  EXPECT_EQ(frame(), "as au bs bu cs cu ");
-  EXPECT_EQ(frame(), "au cu ");
+  EXPECT_EQ(frame(), "as au bs bu ds cs cu al dl cl ");
+  EXPECT_EQ(frame(), "au cu al cl ");
   b->SetText("12 : 34");
   b->SetColor({1, 0, 0, 1});
   c->SetLocalPosition(5, 5);
-  EXPECT_EQ(frame(), "au cu ");
+  EXPECT_EQ(frame(), "au cu al cl ");
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a size", [&] { c->SetSize(50, 50); }},
       {"a pivot", [&] { a->SetPivot({0, 0}); }},
       {"a grid's cells", [&] { c->SetGridCellSize({10, 10}); }},
-      {"the tree's shape", [&] { a->CreateChild("D"); }},
+      {"the tree's shape", [&] { a->CreateChild("E"); }},
   };
   for (const auto& [what, change] : changes) {
     change();
-    EXPECT_EQ(frame(), "au bu cu ") << what;
-    EXPECT_EQ(frame(), "au cu ") << what;
+    EXPECT_EQ(frame(), "au bu cu al dl cl ") << what;
+    EXPECT_EQ(frame(), "au cu al cl ") << what;
   }
-  // A change made by an update or by due work during a frame wakes it in the next one.
+  // A change made by due work, after the updates of its frame: the late sleeper follows it in
+  // that frame, the other one in the next.
   plat::Scheduler::Get().Delay(a->GetComponent<Logged>(), 0, [&] { b->SetSize(1, 1); });
-  EXPECT_EQ(frame(), "au cu ");
-  EXPECT_EQ(frame(), "au bu cu ");
-  EXPECT_EQ(frame(), "au cu ");
+  EXPECT_EQ(frame(), "au cu al dl cl ");
+  EXPECT_EQ(frame(), "au bu cu al cl ");
+  EXPECT_EQ(frame(), "au cu al cl ");
 }
 
 TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {

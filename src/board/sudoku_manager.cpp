@@ -49,6 +49,8 @@ plat::Routine SudokuManager::StartRoutine() {
 void SudokuManager::Update() { plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f, plat::Scheduler::Wake::Lazy); }
 
 void SudokuManager::LateUpdate() {
+  // What follows depends on the board's width alone: nothing to do until the layout changes.
+  SleepLateUntilLayoutChanges();
   if (!rt) return;
   float w = rt->size().x;
   rt->SetSize(w, w);

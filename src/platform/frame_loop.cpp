@@ -17,39 +17,48 @@ FrameLoop& FrameLoop::Get() {
   return f;
 }
 
-void FrameLoop::Collect(Widget* w, bool layoutMoved) {
+void FrameLoop::Collect(Widget* w) {
   if (!w->activeSelf() || w->destroyed()) return;
   if (w->particles()) particleWidgets_.push_back(w);
   for (auto& c : w->components()) {
     if (!c->enabled()) continue;
     c->order_ = nextOrder_++;
-    if (c->started_ && c->noUpdate_ && c->wakeOnLayout_) {
-      if (layoutMoved) {
-        c->noUpdate_ = c->wakeOnLayout_ = false;
-      } else {
-        layoutSleepers_.push_back(c.get());
-      }
-    }
     // Only a started component can have run the base Update (or gone to sleep); an unstarted
     // one is still due its Start in this order.
-    if (!c->started_ || !c->noUpdate_) updaters_.push_back(c.get());
-    if (!c->noLateUpdate_) lateUpdaters_.push_back(c.get());
+    if (!c->started_ || !c->noUpdate_)
+      update_.calls.push_back(c.get());
+    else if (c->wakeOnLayout_)
+      update_.sleepers.push_back(c.get());
+    if (!c->noLateUpdate_)
+      late_.calls.push_back(c.get());
+    else if (c->lateWakeOnLayout_)
+      late_.sleepers.push_back(c.get());
   }
-  for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i), layoutMoved);
+  for (int i = 0; i < w->childCount(); ++i) Collect(w->child(i));
 }
 
-// The sleepers go back among the updaters in tree order. The tree kept its shape since they
-// were gathered, so each of them is still alive, enabled and active.
-void FrameLoop::WakeLayoutSleepers() {
-  for (Component* c : layoutSleepers_) c->noUpdate_ = c->wakeOnLayout_ = false;
+// After a change of the layout since the pass last began, its sleepers go back among its
+// components in tree order. The tree kept its shape since they were gathered (or the pass's
+// lists were gathered anew), so each of them is still alive, enabled and active.
+void FrameLoop::WakeOnLayout(Pass& pass, bool late) {
+  uint64_t now = Widget::LayoutRevision();
+  bool moved = now != pass.layoutSeen;
+  pass.layoutSeen = now;
+  if (!moved || pass.sleepers.empty()) return;
+  for (Component* c : pass.sleepers) {
+    if (late)
+      c->noLateUpdate_ = c->lateWakeOnLayout_ = false;
+    else
+      c->noUpdate_ = c->wakeOnLayout_ = false;
+  }
   auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
-  std::sort(layoutSleepers_.begin(), layoutSleepers_.end(), byOrder);
+  std::sort(pass.sleepers.begin(), pass.sleepers.end(), byOrder);
   std::vector<Component*> merged;
-  merged.reserve(updaters_.size() + layoutSleepers_.size());
-  std::merge(updaters_.begin(), updaters_.end(), layoutSleepers_.begin(), layoutSleepers_.end(),
+  merged.reserve(pass.calls.size() + pass.sleepers.size());
+  std::merge(pass.calls.begin(), pass.calls.end(), pass.sleepers.begin(), pass.sleepers.end(),
              std::back_inserter(merged), byOrder);
-  updaters_.swap(merged);
-  layoutSleepers_.clear();
+  pass.calls.swap(merged);
+  pass.sleepers.clear();
 }
 
 void FrameLoop::RunFrame(double dtGame, double dtReal) {
@@ -60,23 +69,18 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   sched.BeginFrame(dtGame, dtReal);
   if (root_) Input::Get().Dispatch(root_);
 
-  // Whatever changed the layout since the last update pass began (input, updates, tweens,
-  // the layout pass itself, a resize) wakes the components that sleep until it does.
-  bool layoutMoved = Widget::LayoutRevision() != layoutSeen_;
-  layoutSeen_ = Widget::LayoutRevision();
   if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_ ||
       Component::UpdateWakes() != wakesAt_) {
-    updaters_.clear();
-    lateUpdaters_.clear();
+    for (Pass* pass : {&update_, &late_}) {
+      pass->calls.clear();
+      pass->sleepers.clear();
+    }
     particleWidgets_.clear();
-    layoutSleepers_.clear();
     nextOrder_ = 0;
-    if (root_) Collect(root_, layoutMoved);
+    if (root_) Collect(root_);
     collectedRoot_ = root_;
     collectedAt_ = Widget::StructureRevision();
     wakesAt_ = Component::UpdateWakes();
-  } else if (layoutMoved && !layoutSleepers_.empty()) {
-    WakeLayoutSleepers();
   }
   // Gathered components are enabled and active until the structure changes (any activation,
   // destruction or enabling bumps it); only then is each one checked again.
@@ -85,10 +89,14 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
     return c->widget() && !c->widget()->destroyed() && c->enabled() && c->widget()->activeInHierarchy();
   };
   // The lists shrink in place as components turn out to have no Update (LateUpdate) of their
-  // own; a destroyed component's memory lasts until the graveyard is flushed at the frame's end.
+  // own or go to sleep; a destroyed component's memory lasts until the graveyard is flushed at
+  // the frame's end. Whatever changed the layout since a pass last began (input, updates,
+  // tweens, the layout pass, a resize) wakes the components of that pass that wait for it.
+  WakeOnLayout(update_, false);
+  auto& updaters = update_.calls;
   size_t kept = 0;
-  for (size_t i = 0; i < updaters_.size(); ++i) {
-    Component* c = updaters_[i];
+  for (size_t i = 0; i < updaters.size(); ++i) {
+    Component* c = updaters[i];
     if (alive(c)) {
       if (!c->started_) {
         c->started_ = true;
@@ -97,20 +105,25 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
       if (alive(c)) c->Update();
     }
     if (!c->started_ || !c->noUpdate_)
-      updaters_[kept++] = c;
+      updaters[kept++] = c;
     else if (c->wakeOnLayout_)
-      layoutSleepers_.push_back(c);
+      update_.sleepers.push_back(c);
   }
-  updaters_.resize(kept);
+  updaters.resize(kept);
   sched.RunDue();
   Tweener::Get().Update(static_cast<float>(dtGame));
+  WakeOnLayout(late_, true);
+  auto& lateUpdaters = late_.calls;
   kept = 0;
-  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-    Component* c = lateUpdaters_[i];
+  for (size_t i = 0; i < lateUpdaters.size(); ++i) {
+    Component* c = lateUpdaters[i];
     if (alive(c) && c->started_) c->LateUpdate();
-    if (!c->noLateUpdate_) lateUpdaters_[kept++] = c;
+    if (!c->noLateUpdate_)
+      lateUpdaters[kept++] = c;
+    else if (c->lateWakeOnLayout_)
+      late_.sleepers.push_back(c);
   }
-  lateUpdaters_.resize(kept);
+  lateUpdaters.resize(kept);
   if (root_ && Widget::LayoutRevision() != layoutAt_) {
     root_->ApplyLayout();
     layoutAt_ = Widget::LayoutRevision();

@@ -29,24 +29,27 @@ class FrameLoop {
   uint64_t frames() const { return frames_; }
   // Components the loop still calls each frame: those with an Update of their own (or not
   // started yet), and those with a LateUpdate of their own.
-  size_t Updaters() const { return updaters_.size(); }
-  size_t LateUpdaters() const { return lateUpdaters_.size(); }
+  size_t Updaters() const { return update_.calls.size(); }
+  size_t LateUpdaters() const { return late_.calls.size(); }
 
  private:
-  void Collect(Widget* w, bool layoutMoved);
-  void WakeLayoutSleepers();
+  // The components one pass (Update or LateUpdate) calls, and those of it asleep until the
+  // layout changes (Component::SleepUntilLayoutChanges, SleepLateUntilLayoutChanges).
+  struct Pass {
+    std::vector<Component*> calls;
+    std::vector<Component*> sleepers;
+    uint64_t layoutSeen = 0;  // the layout's revision when the pass last began
+  };
+  void Collect(Widget* w);
+  void WakeOnLayout(Pass& pass, bool late);
   Widget* root_ = nullptr;
   // The active components and particle effects of the tree, gathered again only when the
   // tree's structure changed (most frames change nothing but a label or a colour). A component
   // leaves the list of updaters (late updaters) once the empty base Update (LateUpdate) ran, or
   // while it sleeps (Component::SleepUpdates): most components have neither, and an idle frame
   // need not touch them.
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
-  // Started components asleep until the layout changes (Component::SleepUntilLayoutChanges).
-  std::vector<Component*> layoutSleepers_;
+  Pass update_, late_;
   uint32_t nextOrder_ = 0;
-  uint64_t layoutSeen_ = 0;
   std::vector<const Widget*> particleWidgets_;
   const Widget* collectedRoot_ = nullptr;
   uint64_t collectedAt_ = 0;

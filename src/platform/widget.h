@@ -88,6 +88,11 @@ class Component {
     noUpdate_ = true;
     wakeOnLayout_ = true;
   }
+  // The same for a LateUpdate that only follows the layout.
+  void SleepLateUntilLayoutChanges() {
+    noLateUpdate_ = true;
+    lateWakeOnLayout_ = true;
+  }
 
  private:
   friend class Widget;
@@ -99,6 +104,7 @@ class Component {
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
   bool wakeOnLayout_ = false;
+  bool lateWakeOnLayout_ = false;
   uint32_t order_ = 0;  // place in the tree when the frame loop last gathered the components
   static inline uint64_t updateWakes_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
