@@ -116,48 +116,55 @@ class UpdatesBoth : public Logged {
   void LateUpdate() override { Note('l'); }
 };
 
+// A tree of Logged components and what their hooks noted in one frame.
+class FrameHooks : public FrameFixture {
+ protected:
+  template <class T>
+  void Add(plat::Widget* w, char name) {
+    auto* c = w->AddComponent<T>();
+    c->log = &log;
+    c->name = name;
+  }
+  std::string Frame() {
+    log.clear();
+    Frames(1);
+    return log;
+  }
+  std::string log;
+};
+
 // Each frame every started component gets its Update, then every one its LateUpdate, in tree
 // order, with Start right before the first Update; the loop stops visiting the components that
 // have neither, however the tree changes around them.
-TEST_F(FramePromises, UpdatesRunInTreeOrderAndOnlyWhereAComponentHasThem) {
-  std::string log;
-  auto add = [&](Logged* c, char name) {
-    c->log = &log;
-    c->name = name;
-  };
+TEST_F(FrameHooks, UpdatesRunInTreeOrderAndOnlyWhereAComponentHasThem) {
   plat::Widget* a = root->CreateChild("A");
   plat::Widget* b = root->CreateChild("B");
   plat::Widget* c = root->CreateChild("C");
   plat::Widget* d = root->CreateChild("D");
-  add(a->AddComponent<UpdatesBoth>(), 'a');
-  add(b->AddComponent<Logged>(), 'b');
-  add(c->AddComponent<LateUpdates>(), 'c');
-  add(d->AddComponent<Updates>(), 'd');
-  auto frame = [&] {
-    log.clear();
-    Frames(1);
-    return log;
-  };
+  Add<UpdatesBoth>(a, 'a');
+  Add<Logged>(b, 'b');
+  Add<LateUpdates>(c, 'c');
+  Add<Updates>(d, 'd');
   auto& loop = plat::FrameLoop::Get();
-  EXPECT_EQ(frame(), "as au bs cs ds du al cl ");
-  EXPECT_EQ(frame(), "au du al cl ");
+  EXPECT_EQ(Frame(), "as au bs cs ds du al cl ");
+  EXPECT_EQ(Frame(), "au du al cl ");
   EXPECT_EQ(loop.Updaters(), 2u);
   EXPECT_EQ(loop.LateUpdaters(), 2u);
-  EXPECT_EQ(frame(), "au du al cl ");
+  EXPECT_EQ(Frame(), "au du al cl ");
 
   // A new component under B starts and updates in its place in the tree.
-  add(b->CreateChild("E")->AddComponent<Updates>(), 'e');
-  EXPECT_EQ(frame(), "au es eu du al cl ");
+  Add<Updates>(b->CreateChild("E"), 'e');
+  EXPECT_EQ(Frame(), "au es eu du al cl ");
   EXPECT_EQ(loop.Updaters(), 3u);
   d->SetActive(false);
   c->SetActive(false);
-  EXPECT_EQ(frame(), "au eu al ");
+  EXPECT_EQ(Frame(), "au eu al ");
   d->SetActive(true);
   c->SetActive(true);
   b->GetComponent<Logged>()->set_enabled(false);
-  EXPECT_EQ(frame(), "au eu du al cl ");
+  EXPECT_EQ(Frame(), "au eu du al cl ");
   b->GetComponent<Logged>()->set_enabled(true);
-  EXPECT_EQ(frame(), "au eu du al cl ");
+  EXPECT_EQ(Frame(), "au eu du al cl ");
   EXPECT_EQ(loop.Updaters(), 3u);
   EXPECT_EQ(loop.LateUpdaters(), 2u);
 }
@@ -181,30 +188,20 @@ class FollowsLayoutLate : public Logged {
 // A component asleep until the layout changes is called again, in its place in the tree, in the
 // first pass after any change of a size, pivot, grid or the tree's shape, whenever in the frame
 // that change came; a text, colour or position change does not wake it.
-TEST_F(FramePromises, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
-  std::string log;
-  auto add = [&](Logged* c, char name) {
-    c->log = &log;
-    c->name = name;
-  };
+TEST_F(FrameHooks, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
   plat::Widget* a = root->CreateChild("A");
   plat::Widget* b = root->CreateChild("B");
   plat::Widget* c = root->CreateChild("C");
-  add(a->AddComponent<UpdatesBoth>(), 'a');
-  add(b->AddComponent<FollowsLayout>(), 'b');
-  add(b->AddComponent<FollowsLayoutLate>(), 'd');
-  add(c->AddComponent<UpdatesBoth>(), 'c');
-  auto frame = [&] {
-    log.clear();
-    Frames(1);
-    return log;
-  };
-  EXPECT_EQ(frame(), "as au bs bu ds cs cu al dl cl ");
-  EXPECT_EQ(frame(), "au cu al cl ");
+  Add<UpdatesBoth>(a, 'a');
+  Add<FollowsLayout>(b, 'b');
+  Add<FollowsLayoutLate>(b, 'd');
+  Add<UpdatesBoth>(c, 'c');
+  EXPECT_EQ(Frame(), "as au bs bu ds cs cu al dl cl ");
+  EXPECT_EQ(Frame(), "au cu al cl ");
   b->SetText("12 : 34");
   b->SetColor({1, 0, 0, 1});
   c->SetLocalPosition(5, 5);
-  EXPECT_EQ(frame(), "au cu al cl ");
+  EXPECT_EQ(Frame(), "au cu al cl ");
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a size", [&] { c->SetSize(50, 50); }},
@@ -214,15 +211,15 @@ TEST_F(FramePromises, ALayoutSleeperWakesInItsPlaceAfterEveryLayoutChange) {
   };
   for (const auto& [what, change] : changes) {
     change();
-    EXPECT_EQ(frame(), "au bu cu al dl cl ") << what;
-    EXPECT_EQ(frame(), "au cu al cl ") << what;
+    EXPECT_EQ(Frame(), "au bu cu al dl cl ") << what;
+    EXPECT_EQ(Frame(), "au cu al cl ") << what;
   }
   // A change made by due work, after the updates of its frame: the late sleeper follows it in
   // that frame, the other one in the next.
   plat::Scheduler::Get().Delay(a->GetComponent<Logged>(), 0, [&] { b->SetSize(1, 1); });
-  EXPECT_EQ(frame(), "au cu al dl cl ");
-  EXPECT_EQ(frame(), "au bu cu al cl ");
-  EXPECT_EQ(frame(), "au cu al cl ");
+  EXPECT_EQ(Frame(), "au cu al dl cl ");
+  EXPECT_EQ(Frame(), "au bu cu al cl ");
+  EXPECT_EQ(Frame(), "au cu al cl ");
 }
 
 TEST(ToggleGroupPromise, OneToggleStaysOnUnlessSwitchingOffIsAllowed) {

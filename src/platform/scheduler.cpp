@@ -108,16 +108,10 @@ void Scheduler::AddHeartbeat(Component* owner, const std::string& name, double d
   }
 }
 
-bool Scheduler::IsCancelled(const Component* owner, const std::string& name, uint64_t seq) const {
+void Scheduler::RunByName(Component* owner, const std::string& name, uint64_t seq) {
   for (auto& c : cancelledInvokes_)
-    if (c.owner == owner && c.name == name && seq <= c.upToSeq) return true;
-  return false;
-}
-
-bool Scheduler::RunByName(const Entry& e) {
-  if (IsCancelled(e.owner, e.name, e.seq)) return false;
-  if (!e.owner->InvokeByName(e.name)) LogError("InvokeByName: no operation named " + e.name);
-  return true;
+    if (c.owner == owner && c.name == name && seq <= c.upToSeq) return;
+  if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
 }
 
 void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
@@ -234,7 +228,7 @@ void Scheduler::RunQueue(Queue& q, double now) {
     } else {
       if (e.owner && e.life.expired()) continue;
       if (e.byName) {
-        RunByName(e);
+        RunByName(e.owner, e.name, e.seq);
       } else if (e.fn) {
         e.fn();
       }
@@ -296,12 +290,13 @@ void Scheduler::RunHeartbeats(double now) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
   for (const DueHeartbeat& d : dueHeartbeats_) {
-    // A call may start streams (moving them) or cancel a later one of this frame.
-    Component* owner = heartbeats_[d.stream].owner;
-    if (heartbeats_[d.stream].life.expired()) continue;
-    std::string name = heartbeats_[d.stream].name;
-    if (IsCancelled(owner, name, d.seq)) continue;
-    if (!owner->InvokeByName(name)) LogError("InvokeByName: no operation named " + name);
+    // A call may start streams (moving them) or cancel a later one of this frame: its owner
+    // and name are copied out first.
+    const Heartbeat& hb = heartbeats_[d.stream];
+    if (hb.life.expired()) continue;
+    Component* owner = hb.owner;
+    std::string name = hb.name;
+    RunByName(owner, name, d.seq);
   }
   if (dead)
     heartbeats_.erase(std::remove_if(heartbeats_.begin(), heartbeats_.end(),

@@ -170,8 +170,8 @@ class Scheduler {
 
   void Push(Queue& q, double due, std::function<void()> fn, Component* owner, RoutineId routine, uint64_t token,
             const std::string* name = nullptr);
-  bool RunByName(const Entry& e);  // false when cancelled
-  bool IsCancelled(const Component* owner, const std::string& name, uint64_t seq) const;
+  // Calls the owner's operation `name`, unless a cancellation covers the call numbered `seq`.
+  void RunByName(Component* owner, const std::string& name, uint64_t seq);
   // Heartbeats, one stream per owner and name: the due times of the calls requested and not
   // run yet, in order. The calls of a stream that fall due in one frame run once, so the first
   // frames after a minute of play at the display rate step over a second's worth of calls in

@@ -74,7 +74,6 @@ class Renderer {
   DrawList prev_, cur_;
   std::vector<IRect> damage_;
   std::vector<uint32_t> hits_;  // the operations a repaint composites, in draw order
-  std::vector<int> prevIndex_;
   uint64_t revision_ = 0;
   uint64_t shapeAt_ = 0;  // Widget::ShapeRevision at the last full build
   // Repaints only the widgets whose text or colour changed since the last Render, when that is

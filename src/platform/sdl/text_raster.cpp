@@ -143,10 +143,9 @@ struct TextRaster::Impl {
     size_t ink = 0;                               // first coverage byte in ClockFont::ink
     bool made = false;
   };
-  // The cached glyphs of one font, with the metrics a one-line clock's text needs.
+  // The cached glyphs of one font (face, size and weight: see ClockKey), with the metrics a
+  // one-line clock's text needs.
   struct ClockFont {
-    int face = 0, px = 0;
-    bool bold = false;
     TTF_Font* font = nullptr;
     int ascent = 0, lineSkip = 0;  // as Metrics gives them for this font alone
     int fontAscent = 0;
@@ -169,9 +168,6 @@ struct TextRaster::Impl {
     for (size_t i = 0; i < clockKeys.size(); ++i)
       if (clockKeys[i] == key) return clockFonts[i]->font ? clockFonts[i].get() : nullptr;
     auto cf = std::make_unique<ClockFont>();
-    cf->face = face;
-    cf->px = px;
-    cf->bold = bold;
     cf->font = Font(face, px, bold);
     if (cf->font) {
       cf->fontAscent = TTF_FontAscent(cf->font);
