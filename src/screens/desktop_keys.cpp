@@ -87,7 +87,7 @@ void DesktopKeys::MoveFocus(int step) {
 void DesktopKeys::ShowFocus() {
   plat::Widget* root = plat::FrameLoop::Get().root();
   plat::Widget* w = focus_.get();
-  if (w && (plat::Input::Get().PointerHeld() || !root || !plat::Input::ReachAtCentre(root, w).reachable)) {
+  if (w && (plat::Input::Get().PointerHeld() || !root || !FocusReachable(root, w))) {
     focus_ = nullptr;
     w = nullptr;
   }
@@ -124,6 +124,15 @@ bool DesktopKeys::Tap(plat::Widget* w) {
   if (!reach.reachable) return false;  // hidden or covered: a finger could not
   plat::Input::Get().TapNow(root, reach.point);
   return true;
+}
+
+bool DesktopKeys::FocusReachable(plat::Widget* root, plat::Widget* w) {
+  if (w != reachOf_ || plat::Widget::ShapeRevision() != reachAt_) {
+    reachable_ = plat::Input::ReachAtCentre(root, w).reachable;
+    reachOf_ = w;
+    reachAt_ = plat::Widget::ShapeRevision();
+  }
+  return reachable_;
 }
 
 void DesktopKeys::Update() {

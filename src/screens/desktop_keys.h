@@ -8,6 +8,7 @@
 // buttons a finger could reach, and Enter or Space press the focused button, else the main
 // button of the window in front.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,16 @@ class DesktopKeys : public plat::Component {
   // Keeps the ring over the focused button; drops the focus when it is out of reach or the
   // pointer is used.
   void ShowFocus();
+  // Whether a finger could reach the focused button. The hit test behind it walks the tree, so
+  // it runs again only after a change that can move, cover or uncover a control (the tree's
+  // shape revision moved) or when the focus moves.
+  bool FocusReachable(plat::Widget* root, plat::Widget* w);
 
   plat::WidgetRef focus_;
   plat::Widget* ring_ = nullptr;
+  const plat::Widget* reachOf_ = nullptr;
+  uint64_t reachAt_ = 0;
+  bool reachable_ = false;
 };
 
 }  // namespace sudoku
