@@ -123,4 +123,18 @@ TEST_F(KeysTest, TabMovesAFocusRingOverTheFrontWindowsButtonsAndEnterPressesIt) 
   EXPECT_EQ(pressed.size(), 4u);
 }
 
+TEST_F(KeysTest, TheRingLeavesAButtonThatASlidingWindowCovers) {
+  Window("window", {[] {}}, true);
+  auto* cover = plat::MakeBox(&root, "cover", {720, 1280}, {0, 0, 0, 1});
+  cover->SetLocalPosition(0, 1280);  // waiting above the screen, as a window before it slides in
+  Press("tab");
+  Frames(3);
+  plat::Widget* ring = keys->FindDeep("KeyFocus");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->activeSelf());
+  cover->SetLocalPosition(0, 0);  // only its place changes
+  Frames(1);
+  EXPECT_FALSE(ring->activeSelf()) << "the covered button is out of reach";
+}
+
 }  // namespace
