@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -253,24 +252,16 @@ struct TextRaster::Impl {
     return mask;
   }
   // Adds a cached glyph's coverage to a mask, the glyph's cell at (x, y). The part of the ink
-  // inside the mask is found first; where the mask holds no ink yet left of `*inkedTo` (its
-  // ink's right edge so far, moved on here) the rows are copied, else added with saturation.
+  // inside the mask is found first, so the inner loop is a plain saturating add.
   static void AddGlyph(const ClockFont& cf, const CachedGlyph& g, int x, int y, Mask& mask, unsigned char* dst,
-                       int stride, int* inkedTo) {
+                       int stride) {
     int left = x + g.inkX, top = y + g.inkY;
     int col0 = std::max(0, -left), col1 = std::min(g.inkW, mask.w - left);
     int row0 = std::max(0, -top), row1 = std::min(g.inkH, mask.h - top);
-    if (col0 >= col1 || row0 >= row1) return;
-    bool blank = left + col0 >= *inkedTo;
-    *inkedTo = std::max(*inkedTo, left + col1);
-    size_t n = static_cast<size_t>(col1 - col0);
-    for (int row = row0; row < row1; ++row) {
+    size_t n = col0 < col1 ? static_cast<size_t>(col1 - col0) : 0;
+    for (int row = row0; n > 0 && row < row1; ++row) {
       const uint8_t* in = cf.ink.data() + g.ink + static_cast<size_t>(row) * g.inkW + col0;
       unsigned char* out = dst + static_cast<size_t>(top + row) * stride + (left + col0);
-      if (blank) {
-        std::memcpy(out, in, n);
-        continue;
-      }
       for (size_t i = 0; i < n; ++i) {
         unsigned sum = unsigned{out[i]} + unsigned{in[i]};
         out[i] = static_cast<unsigned char>(sum > 255u ? 255u : sum);
@@ -464,10 +455,10 @@ MaskPtr TextRaster::RenderClock(const std::string& text, int px, bool bold, Text
   if (!mask->surface) return mask;
   unsigned char* dst = cairo_image_surface_get_data(mask->surface);
   int stride = cairo_image_surface_get_stride(mask->surface);
-  int x = 0, y = cf->ascent - cf->fontAscent, inkedTo = 0;  // the mask starts blank
+  int x = 0, y = cf->ascent - cf->fontAscent;
   for (char c : text) {
     const auto& g = cf->glyphs[Impl::GlyphSlot(c)];
-    Impl::AddGlyph(*cf, g, x, y, *mask, dst, stride, &inkedTo);
+    Impl::AddGlyph(*cf, g, x, y, *mask, dst, stride);
     x += g.width;
   }
   cairo_surface_mark_dirty(mask->surface);
@@ -543,10 +534,9 @@ MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold,
       };
       if (Impl::Tabular(run.utf8)) {
         Impl::ClockFont& cf = *impl_->ClockFontOf(run.face, px, bold);
-        int alwaysAdd = std::numeric_limits<int>::max();  // other runs' ink may lie anywhere
         for (char c : run.utf8) {
           const auto& g = Impl::CachedGlyphOf(cf, c);
-          Impl::AddGlyph(cf, g, x, baseline - cf.fontAscent, *mask, dst, stride, &alwaysAdd);
+          Impl::AddGlyph(cf, g, x, baseline - cf.fontAscent, *mask, dst, stride);
           x += g.width;
         }
         continue;
