@@ -1,6 +1,7 @@
 // The game clock of the bar counts one second per second of real time: it does not fall behind
 // when frames come late, and it does not rush to catch up after a stall.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "test_screen_fixture.h"
@@ -50,6 +51,39 @@ TEST_F(ScreenTest, TheClockAloneIsWrittenEveryFiveSecondsAMoveAndQuittingAtOnce)
   EXPECT_GT(store.PendingWrites(), 0u);
   EXPECT_TRUE(store.Commit());
   EXPECT_EQ(store.PendingWrites(), 0u);
+  store.Close();
+  fs::remove(file);
+  fs::remove(file.string() + "-wal");
+  fs::remove(file.string() + "-shm");
+}
+
+// Idle, the window draws one frame a second, and a wake-up may come a hair early: the waiting
+// seconds are still written within five seconds, not a frame later.
+TEST_F(ScreenTest, AtOneFrameASecondTheClockWaitsNoMoreThanFiveSeconds) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("clock-idle-commits-" + std::to_string(::getpid()) + ".sqlite3");
+  fs::remove(file);
+  auto& store = plat::PrefsStore::Get();
+  ASSERT_TRUE(store.Open(file.string()));
+  Open();
+  Frames(1);
+  store.Commit();
+  for (double period : {0.999, 1.0, 1.001}) {
+    SCOPED_TRACE(period);
+    uint64_t writes = store.DiskWrites();
+    int sinceWrite = 0, longest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      Frames(1, period);
+      ++sinceWrite;
+      if (store.DiskWrites() != writes) {
+        writes = store.DiskWrites();
+        longest = std::max(longest, sinceWrite);
+        sinceWrite = 0;
+      }
+    }
+    // A write holds the tick of its own frame; the next tick, a frame later, may wait five.
+    EXPECT_EQ(longest, 6);
+  }
   store.Close();
   fs::remove(file);
   fs::remove(file.string() + "-wal");

@@ -370,7 +370,10 @@ bool PrefsStore::CommitFrame(double realNow) {
                                  [this](const auto& change) { return mayWait_.count(change.first) > 0; });
   if (onlyWaiting) {
     if (!waitingSince_) waitingSince_ = realNow;
-    if (realNow - *waitingSince_ < maxWait_) return true;
+    // Idle, frames come once a second and a wake-up can be a hair early: without the margin,
+    // the frame at maxWait would leave the change for one more second.
+    constexpr double kEarlyFrame = 0.1;
+    if (realNow - *waitingSince_ < maxWait_ - kEarlyFrame) return true;
   }
   waitingSince_.reset();
   // While saving fails, a frame's retry does not wait for a lock: a tool that keeps it would
