@@ -72,6 +72,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
     d->frameInterval_ = 1.0 / mode.refresh_rate;
   d->audio_ = std::make_unique<SdlAudio>();
   SetAudio(d->audio_.get());
+  d->x11_ = X11Present::Open(d->window_);
   d->AttachSurface();
   return d;
 }
@@ -80,11 +81,22 @@ WindowDisplay::~WindowDisplay() {
   SetAudio(nullptr);
   audio_.reset();
   if (staging_) SDL_FreeSurface(staging_);
+  x11_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool WindowDisplay::AttachSurface() {
+  if (x11_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (x11_->Resize(w, h)) {
+      surfaceLost_ = false;
+      renderer_.SetTarget(x11_->pixels(), w, h, x11_->pitch());
+      return true;
+    }
+    x11_.reset();  // the server refused the image: SDL's surface from now on
+  }
   surface_ = SDL_GetWindowSurface(window_);
   surfaceLost_ = false;
   if (!surface_) {
@@ -232,6 +244,10 @@ void WindowDisplay::Draw(Widget* root) {
   }
   const auto& damage = renderer_.Render(root);
   if (damage.empty()) return;
+  if (x11_) {
+    x11_->Present(damage);
+    return;
+  }
   std::vector<SDL_Rect> rects;
   rects.reserve(damage.size());
   for (const auto& r : damage) rects.push_back({r.x, r.y, r.w, r.h});

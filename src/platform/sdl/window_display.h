@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/x11_present.h"
 
 namespace plat::sdl {
 
@@ -36,6 +37,7 @@ class WindowDisplay : public Display {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;   // the window's surface, or null when we blit from own
   SDL_Surface* staging_ = nullptr;   // used when the window surface is not 32-bit xRGB
+  std::unique_ptr<X11Present> x11_;  // on X11, the image we put on screen instead of the surface
   Renderer renderer_;
   std::unique_ptr<SdlAudio> audio_;
   bool surfaceLost_ = true;
