@@ -1,0 +1,113 @@
+// What the X server shows in the game's window is what the game painted: after the first
+// frame, after a small repaint, and after the window is resized. Needs an X display; ctest runs
+// these under xvfb-run.
+
+#include <gtest/gtest.h>
+
+#if SUDOKU_X11_PRESENT
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/window_display.h"
+#include "platform/widget.h"
+// Last: Xlib's macros (None, Bool, Status) would clash with the game's names.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using plat::Color;
+using plat::Widget;
+
+class WindowPresent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under xvfb-run)";
+    std::string error;
+    window = plat::sdl::WindowDisplay::Open(540, 960, &error);
+    ASSERT_TRUE(window) << error;
+    root->SetSize(720, 1280);
+    plat::MakeBox(root.get(), "Bg", {720, 1280}, Color::Rgb(0xF4F6FA));
+    dot = plat::MakeBox(root.get(), "Dot", {60, 60}, Color::Rgb(0x3B6FD8));
+    dot->SetLocalPosition(100, -200);
+    plat::MakeText(root.get(), "Clock", "00 : 07", 48, Color::Rgb(0x1E2633), {300, 80});
+  }
+  void TearDown() override {
+    window.reset();
+    std::filesystem::remove(shot);
+  }
+
+  // The window the display opened (SDL numbers windows from 1 in each process).
+  static SDL_Window* Window() {
+    for (Uint32 id = 1; id < 64; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+  }
+
+  // Draws a frame and compares every pixel of the window with the game's own picture of it.
+  void ExpectTheWindowShowsTheFrame(const char* when) {
+    SCOPED_TRACE(when);
+    for (int i = 0; i < 5; ++i) window->PumpEvents();
+    std::string error;
+    ASSERT_TRUE(window->SaveScreenshot(root.get(), shot, &error)) << error;
+    cairo_surface_t* painted = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(painted), CAIRO_STATUS_SUCCESS);
+    int w = cairo_image_surface_get_width(painted), h = cairo_image_surface_get_height(painted);
+
+    SDL_Window* sdlWindow = Window();
+    ASSERT_NE(sdlWindow, nullptr);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdlWindow, &info));
+    int ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(sdlWindow, &ww, &wh);
+    EXPECT_EQ(ww, w);
+    EXPECT_EQ(wh, h);
+    XImage* shown = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    ASSERT_NE(shown, nullptr);
+    const auto* data = cairo_image_surface_get_data(painted);
+    int stride = cairo_image_surface_get_stride(painted);
+    int wrong = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t want = reinterpret_cast<const uint32_t*>(data + static_cast<long>(y) * stride)[x] & 0xFFFFFF;
+        uint32_t got = static_cast<uint32_t>(XGetPixel(shown, x, y)) & 0xFFFFFF;
+        if (want != got && wrong++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    EXPECT_EQ(wrong, 0) << "first wrong pixel at " << firstX << "," << firstY;
+    XDestroyImage(shown);
+    cairo_surface_destroy(painted);
+  }
+
+  std::unique_ptr<plat::sdl::WindowDisplay> window;
+  std::unique_ptr<Widget> root = std::make_unique<Widget>("Root");
+  Widget* dot = nullptr;
+  std::string shot = (std::filesystem::temp_directory_path() / ("window-present-" + std::to_string(::getpid()) + ".png")).string();
+};
+
+TEST_F(WindowPresent, TheWindowShowsEachFrameAsPaintedThroughARepaintAndAResize) {
+  ExpectTheWindowShowsTheFrame("first frame");
+  dot->SetColor(Color::Rgb(0xD83B3B));
+  ExpectTheWindowShowsTheFrame("a small repaint");
+  SDL_SetWindowSize(Window(), 400, 900);
+  ExpectTheWindowShowsTheFrame("smaller window");
+  SDL_SetWindowSize(Window(), 760, 600);  // still all on the test screen, as XGetImage needs
+  dot->SetColor(Color::Rgb(0x2E9E5B));
+  ExpectTheWindowShowsTheFrame("wider window");
+}
+
+}  // namespace
+
+#endif
