@@ -3,8 +3,8 @@
 // The desktop window: an SDL2 window whose surface the renderer paints directly (no OpenGL:
 // a 2D board needs no GPU path and the software surface keeps memory low). On a local X
 // display the surface is a shared image of our own, put on screen without a round trip
-// (x11_present.h). Mouse and touch act
-// as one finger; keys map to the game's key names; losing focus or minimising pauses.
+// (x11_present.h). Mouse and touch act as one finger; keys map to the game's key names; losing
+// focus or minimising pauses.
 
 #include <SDL.h>
 
