@@ -10,6 +10,20 @@ using namespace screen_test;
 
 namespace {
 
+// The store on a file of its own for one test, closed and removed with its journal afterwards.
+struct StoreOnDisk {
+  std::filesystem::path file;
+  explicit StoreOnDisk(const std::string& name)
+      : file(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".sqlite3")) {
+    std::filesystem::remove(file);
+  }
+  ~StoreOnDisk() {
+    plat::PrefsStore::Get().Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  }
+  bool Open() { return plat::PrefsStore::Get().Open(file.string()); }
+};
+
 TEST_F(ScreenTest, TheClockKeepsItsCadenceWithLateFramesAndSkipsAStall) {
   Open();
   float start = GameManager::EasyTime;
@@ -24,11 +38,9 @@ TEST_F(ScreenTest, TheClockKeepsItsCadenceWithLateFramesAndSkipsAStall) {
 }
 
 TEST_F(ScreenTest, TheClockAloneIsWrittenEveryFiveSecondsAMoveAndQuittingAtOnce) {
-  namespace fs = std::filesystem;
-  fs::path file = fs::temp_directory_path() / ("clock-commits-" + std::to_string(::getpid()) + ".sqlite3");
-  fs::remove(file);
+  StoreOnDisk disk("clock-commits");
   auto& store = plat::PrefsStore::Get();
-  ASSERT_TRUE(store.Open(file.string()));
+  ASSERT_TRUE(disk.Open());
   Open();
   Frames(1);
   uint64_t before = store.DiskWrites();
@@ -51,20 +63,14 @@ TEST_F(ScreenTest, TheClockAloneIsWrittenEveryFiveSecondsAMoveAndQuittingAtOnce)
   EXPECT_GT(store.PendingWrites(), 0u);
   EXPECT_TRUE(store.Commit());
   EXPECT_EQ(store.PendingWrites(), 0u);
-  store.Close();
-  fs::remove(file);
-  fs::remove(file.string() + "-wal");
-  fs::remove(file.string() + "-shm");
 }
 
 // Idle, the window draws one frame a second, and a wake-up may come a hair early: the waiting
 // seconds are still written within five seconds, not a frame later.
 TEST_F(ScreenTest, AtOneFrameASecondTheClockWaitsNoMoreThanFiveSeconds) {
-  namespace fs = std::filesystem;
-  fs::path file = fs::temp_directory_path() / ("clock-idle-commits-" + std::to_string(::getpid()) + ".sqlite3");
-  fs::remove(file);
+  StoreOnDisk disk("clock-idle-commits");
   auto& store = plat::PrefsStore::Get();
-  ASSERT_TRUE(store.Open(file.string()));
+  ASSERT_TRUE(disk.Open());
   Open();
   Frames(1);
   store.Commit();
@@ -84,10 +90,6 @@ TEST_F(ScreenTest, AtOneFrameASecondTheClockWaitsNoMoreThanFiveSeconds) {
     // A write holds the tick of its own frame; the next tick, a frame later, may wait five.
     EXPECT_EQ(longest, 6);
   }
-  store.Close();
-  fs::remove(file);
-  fs::remove(file.string() + "-wal");
-  fs::remove(file.string() + "-shm");
 }
 
 }  // namespace

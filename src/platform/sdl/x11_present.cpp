@@ -42,16 +42,20 @@ struct X11Present::Impl {
   XImage* image = nullptr;
   XShmSegmentInfo shm{};
 
-  // Frees the image. The server may still be reading it: a round trip first.
+  // Frees the image. The server maps the segment itself, so it never reads memory we gave back;
+  // the detach is waited for so that its error, if any, cannot land on a later request.
   void Release() {
     if (!image) return;
-    XSync(display, False);
     XShmDetach(display, &shm);
     XSync(display, False);
+    Drop();
+  }
+  // Our side of the image: Xlib's record and our mapping of the segment, if any.
+  void Drop() {
     image->data = nullptr;  // the segment is ours to unmap, not Xlib's to free
     XDestroyImage(image);
     image = nullptr;
-    shmdt(shm.shmaddr);
+    if (shm.shmaddr && shm.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shm.shmaddr);
     shm = {};
   }
 
@@ -60,45 +64,33 @@ struct X11Present::Impl {
                             static_cast<unsigned>(w), static_cast<unsigned>(h));
     if (!image) return false;
     if (image->bits_per_pixel != 32 || image->byte_order != LSBFirst) {
-      XDestroyImage(image);
-      image = nullptr;
+      Drop();
       return false;
     }
     size_t bytes = static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(h);
     // Readable and writable by this user only: the window's pixels are nobody else's business.
+    // A new segment comes zeroed.
     shm.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (shm.shmid < 0) {
-      XDestroyImage(image);
-      image = nullptr;
+      Drop();
       return false;
     }
     shm.shmaddr = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
-    if (shm.shmaddr == reinterpret_cast<char*>(-1)) {
-      shmctl(shm.shmid, IPC_RMID, nullptr);
-      XDestroyImage(image);
-      image = nullptr;
-      shm = {};
-      return false;
+    bool attached = false;
+    if (shm.shmaddr != reinterpret_cast<char*>(-1)) {
+      image->data = shm.shmaddr;
+      shm.readOnly = False;
+      attachFailed = false;
+      XErrorHandler previous = XSetErrorHandler(NoteAttachError);
+      XShmAttach(display, &shm);
+      XSync(display, False);
+      XSetErrorHandler(previous);
+      attached = !attachFailed;
     }
-    image->data = shm.shmaddr;
-    shm.readOnly = False;
-    attachFailed = false;
-    XErrorHandler previous = XSetErrorHandler(NoteAttachError);
-    XShmAttach(display, &shm);
-    XSync(display, False);
-    XSetErrorHandler(previous);
     // Marked for removal now, the segment goes with the last of us and the server to let go.
     shmctl(shm.shmid, IPC_RMID, nullptr);
-    if (attachFailed) {
-      image->data = nullptr;
-      XDestroyImage(image);
-      image = nullptr;
-      shmdt(shm.shmaddr);
-      shm = {};
-      return false;
-    }
-    std::memset(shm.shmaddr, 0, bytes);
-    return true;
+    if (!attached) Drop();
+    return attached;
   }
 };
 
