@@ -5,7 +5,10 @@
 # - the board with its digits after exec;
 # - key press and click to the repaint they cause, on the board of a game in progress;
 # - resident memory after 60 s of play, CPU per second with a board shown and the clock ticking,
-#   and the same for a bare SDL2 window that repaints a clock-sized rectangle each second.
+#   and the same for a bare SDL2 window that repaints a clock-sized rectangle each second;
+# - below that, what this machine charges any program for waking once a second, and for
+#   waking a sleeping peer with one write at each wake, as a window's update wakes the X server
+#   (wake_floor.c): the part of the idle figure that no window showing a clock can avoid.
 # Budgets: first paint at most 1.5 times the bare window's, key to repaint at most 5 ms, idle
 # CPU at most 0.3 ms per second; the script says which ones are kept and exits 1 when one is not.
 # Usage: bench/bench_render_window/run.sh [path/to/sudoku]
@@ -21,6 +24,7 @@ cc -O2 -I"$here" "$here/first_paint.c" -lX11 -o "$work/first_paint"
 cc -O2 -I"$here" "$here/input_latency.c" -lX11 -l:libXtst.so.6 -o "$work/input_latency"
 # shellcheck disable=SC2046
 cc -O2 "$here/bare_window.c" $(pkg-config --cflags --libs sdl2) -o "$work/bare_window"
+cc -O2 "$here/wake_floor.c" -o "$work/wake_floor"
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 failed=0
@@ -96,6 +100,9 @@ wait "$pid" 2>/dev/null || true
 # The floor for that figure: a bare SDL2 window repainting a clock-sized rectangle each second.
 "$work/bare_window" tick &
 pid=$!
+# Measured in the same spell as the bare window, on another CPU.
+"$work/wake_floor" 14 >"$work/wake_floor.txt" &
+floor_pid=$!
 sleep 1
 floor=()
 for i in 1 2 3; do
@@ -107,4 +114,7 @@ done
 echo "bare SDL2 window repainting a clock-sized rectangle each second: $(median "${floor[@]}") ms per second (runs: ${floor[*]})"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+if wait "$floor_pid" && read -r sleep_only with_write <"$work/wake_floor.txt"; then
+  echo "any program waking once a second: $sleep_only ms per second; with one write that wakes a sleeping peer: $with_write ms per second"
+fi
 exit $failed
