@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "app/command_line.h"
+#include "app/command_table.h"
+#include "app/dev_host.h"
 #include "app/script_runner.h"
+#include "app/shot_command.h"
 
 namespace {
 
@@ -54,6 +62,37 @@ TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOpti
   for (const char* part : {"--data-dir", "--headless", "--script", "--now", "--lang", "--window", "--ad-seconds",
                            "dev host", "host-calls.jsonl", "host-config.json"})
     EXPECT_NE(help.find(std::string(part) + (part[0] == '-' ? " " : "")), std::string::npos) << part;
+}
+
+// The README shows `sudoku --help` between two markers; both come from the same tables.
+TEST(CommandLine, TheReadmeShowsTheHelpAsTheGamePrintsIt) {
+  std::ifstream in(std::filesystem::path(SUDOKU_DATA_DIR).parent_path() / "README.md");
+  ASSERT_TRUE(in);
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string readme = all.str();
+  const std::string open = "<!-- sudoku --help -->\n```\n", close = "```\n<!-- end of sudoku --help -->";
+  auto from = readme.find(open), to = readme.find(close);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(readme.substr(from + open.size(), to - from - open.size()), app::HelpText())
+      << "paste the output of build-test/sudoku --help into the README";
+
+  app::Options o;
+  const char* shortForm[] = {"sudoku", "-h"};
+  ASSERT_TRUE(app::ParseCommandLine(2, shortForm, o, nullptr));
+  EXPECT_TRUE(o.help);
+}
+
+// Every registered command has help, and every command in the help is registered.
+TEST(CommandLine, HelpListsEveryScriptCommand) {
+  app::RegisterCoreCommands();
+  app::RegisterHostCommands();
+  app::RegisterShotCommand();
+  std::set<std::string> helped;
+  for (const auto& line : app::ScriptCommandHelp()) helped.insert(line.usage.substr(0, line.usage.find(' ')));
+  auto names = app::ScriptRunner::Names();
+  EXPECT_EQ(helped, std::set<std::string>(names.begin(), names.end()));
 }
 
 TEST(Script, TokensAndLineNumberedFailures) {

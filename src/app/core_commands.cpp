@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/command_table.h"
 #include "app/script_runner.h"
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
@@ -153,8 +154,70 @@ CommandResult Focus(const Args& a) {
   return r;
 }
 
-// `expect PATH color RRGGBB` (or RRGGBBAA, hexadecimal): the widget's colour, each channel in
-// 0-255.
+// The checks of `expect PATH CHECK VALUE`: each gets the root, PATH and VALUE.
+using Check = CommandResult (*)(plat::Widget* root, const std::string& path, const std::string& want);
+
+CommandResult Flag(const std::string& word, const std::string& t, bool& out) {
+  if (t != "true" && t != "false") return CommandResult::Fail(word + " expects true or false");
+  out = t == "true";
+  return {};
+}
+
+CommandResult ExpectText(plat::Widget* root, const std::string& path, const std::string& want) {
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w) return CommandResult::Fail("no active widget at " + path);
+  if (w->text() != want) return CommandResult::Fail(path + " shows \"" + w->text() + "\", expected \"" + want + "\"");
+  return {};
+}
+
+CommandResult ExpectActive(plat::Widget* root, const std::string& path, const std::string& want) {
+  bool on = false;
+  if (auto bad = Flag("active", want, on); !bad.error.empty()) return bad;
+  plat::Widget* w = FindScriptPath(root, path, true);
+  bool is = w && w->activeInHierarchy();
+  if (is != on) return CommandResult::Fail(path + (is ? " is active" : w ? " is inactive" : " does not exist"));
+  return {};
+}
+
+CommandResult ExpectInteractable(plat::Widget* root, const std::string& path, const std::string& want) {
+  bool on = false;
+  if (auto bad = Flag("interactable", want, on); !bad.error.empty()) return bad;
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w || !w->button()) return CommandResult::Fail("no active button at " + path);
+  if (w->button()->interactable != on)
+    return CommandResult::Fail(path + (w->button()->interactable ? " is interactable" : " is not interactable"));
+  return {};
+}
+
+CommandResult ExpectOn(plat::Widget* root, const std::string& path, const std::string& want) {
+  bool on = false;
+  if (auto bad = Flag("on", want, on); !bad.error.empty()) return bad;
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w || !w->toggle()) return CommandResult::Fail(path + " is no active toggle");
+  if (w->toggle()->isOn() != on) return CommandResult::Fail(path + " is " + (w->toggle()->isOn() ? "on" : "off"));
+  return {};
+}
+
+CommandResult ExpectValue(plat::Widget* root, const std::string& path, const std::string& want) {
+  auto parsed = plat::ParseNumber<double>(want);
+  if (!parsed) return CommandResult::Fail("value expects a number");
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w || !w->slider()) return CommandResult::Fail("no active slider at " + path);
+  // The stored value is a float: compare at float precision.
+  if (w->slider()->value != static_cast<float>(*parsed))
+    return CommandResult::Fail(path + " is at " + std::to_string(w->slider()->value) + ", expected " + want);
+  return {};
+}
+
+CommandResult ExpectIcon(plat::Widget* root, const std::string& path, const std::string& want) {
+  plat::Widget* w = FindScriptPath(root, path);
+  if (!w) return CommandResult::Fail("no active widget at " + path);
+  const std::string& icon = w->graphic().icon;
+  if (icon != want) return CommandResult::Fail(path + " shows icon \"" + icon + "\", expected \"" + want + "\"");
+  return {};
+}
+
+// Each channel in 0-255, written as hexadecimal RRGGBB (or RRGGBBAA with the alpha).
 CommandResult ExpectColor(plat::Widget* root, const std::string& path, const std::string& hex) {
   bool withAlpha = hex.size() == 8;
   if ((hex.size() != 6 && !withAlpha) || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
@@ -172,75 +235,41 @@ CommandResult ExpectColor(plat::Widget* root, const std::string& path, const std
   return CommandResult::Fail(path + " is coloured " + buf + ", expected " + hex);
 }
 
+const WordRow<Check> kChecks[] = {
+    {"text", "\"T\"", ExpectText, "the widget's text is T"},
+    {"active", "true|false", ExpectActive, "the widget is shown (false also when there is none)"},
+    {"interactable", "true|false", ExpectInteractable, "the button takes taps"},
+    {"on", "true|false", ExpectOn, "the toggle's state"},
+    {"value", "N", ExpectValue, "the slider's value, compared as a float"},
+    {"icon", "\"NAME\"", ExpectIcon, "the vector picture it shows (a lit star, a dark star_outline)"},
+    {"color", "RRGGBB", ExpectColor,
+     "its colour in hexadecimal, without # (a comment); RRGGBBAA with the alpha"},
+};
+
+// `expect pref KEY VALUE`: numbers compare by value (1.5 equals 1.50), other values as texts.
+CommandResult ExpectPref(const Args& a) {
+  if (a.size() != 4) return CommandResult::Fail("expects pref KEY VALUE");
+  auto v = plat::PrefsStore::Get().DebugValue(a[2]);
+  if (!v) return CommandResult::Fail("pref " + a[2] + " is not stored (expected \"" + a[3] + "\")");
+  if (*v == a[3]) return {};
+  auto x = plat::ParseNumber<double>(*v), y = plat::ParseNumber<double>(a[3]);
+  if (x && y && *x == *y) return {};
+  return CommandResult::Fail("pref " + a[2] + " is \"" + *v + "\", expected \"" + a[3] + "\"");
+}
+
 CommandResult Expect(const Args& a) {
-  if (a.size() >= 2 && a[1] == "pref") {
-    if (a.size() != 4) return CommandResult::Fail("expects pref KEY VALUE");
-    auto v = plat::PrefsStore::Get().DebugValue(a[2]);
-    if (!v) return CommandResult::Fail("pref " + a[2] + " is not stored (expected \"" + a[3] + "\")");
-    if (*v != a[3]) {
-      // Numbers compare by value: 1.5 equals 1.50.
-      auto x = plat::ParseNumber<double>(*v), y = plat::ParseNumber<double>(a[3]);
-      if (!(x && y && *x == *y))
-        return CommandResult::Fail("pref " + a[2] + " is \"" + *v + "\", expected \"" + a[3] + "\"");
-    }
-    return {};
+  // pref KEY VALUE, or PATH CHECK VALUE with a check of the table
+  if (a.size() >= 2 && a[1] == "pref") return ExpectPref(a);
+  if (a.size() != 4) {
+    std::string forms;
+    for (const auto& row : kChecks) forms += UsageOf(row, "PATH ") + " | ";
+    return CommandResult::Fail("expects " + forms + "pref KEY VALUE");
   }
-  if (a.size() != 4)
-    return CommandResult::Fail(
-        "expects PATH text \"T\" | PATH active|interactable|on true|false | PATH value N | PATH icon \"NAME\" |"
-        " PATH color RRGGBB | pref KEY VALUE");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
-  const std::string& path = a[1];
-  if (a[2] == "text") {
-    plat::Widget* w = FindScriptPath(root, path);
-    if (!w) return CommandResult::Fail("no active widget at " + path);
-    if (w->text() != a[3]) return CommandResult::Fail(path + " shows \"" + w->text() + "\", expected \"" + a[3] + "\"");
-    return {};
-  }
-  if (a[2] == "active") {
-    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("active expects true or false");
-    bool want = a[3] == "true";
-    plat::Widget* w = FindScriptPath(root, path, true);
-    bool is = w && w->activeInHierarchy();
-    if (is != want) return CommandResult::Fail(path + (is ? " is active" : w ? " is inactive" : " does not exist"));
-    return {};
-  }
-  if (a[2] == "interactable") {
-    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("interactable expects true or false");
-    plat::Widget* w = FindScriptPath(root, path);
-    if (!w || !w->button()) return CommandResult::Fail("no active button at " + path);
-    if (w->button()->interactable != (a[3] == "true"))
-      return CommandResult::Fail(path + (w->button()->interactable ? " is interactable" : " is not interactable"));
-    return {};
-  }
-  if (a[2] == "value") {
-    auto parsed = plat::ParseNumber<double>(a[3]);
-    if (!parsed) return CommandResult::Fail("value expects a number");
-    double want = *parsed;
-    plat::Widget* w = FindScriptPath(root, path);
-    if (!w || !w->slider()) return CommandResult::Fail("no active slider at " + path);
-    // The stored value is a float: compare at float precision.
-    if (w->slider()->value != static_cast<float>(want))
-      return CommandResult::Fail(path + " is at " + std::to_string(w->slider()->value) + ", expected " + a[3]);
-    return {};
-  }
-  if (a[2] == "icon") {  // the vector picture a widget shows (a lit or a dark star)
-    plat::Widget* w = FindScriptPath(root, path);
-    if (!w) return CommandResult::Fail("no active widget at " + path);
-    const std::string& icon = w->graphic().icon;
-    if (icon != a[3]) return CommandResult::Fail(path + " shows icon \"" + icon + "\", expected \"" + a[3] + "\"");
-    return {};
-  }
-  if (a[2] == "on") {  // a toggle's state
-    if (a[3] != "true" && a[3] != "false") return CommandResult::Fail("on expects true or false");
-    plat::Widget* w = FindScriptPath(root, path);
-    if (!w || !w->toggle()) return CommandResult::Fail(path + " is no active toggle");
-    if (w->toggle()->isOn() != (a[3] == "true")) return CommandResult::Fail(path + " is " + (w->toggle()->isOn() ? "on" : "off"));
-    return {};
-  }
-  if (a[2] == "color") return ExpectColor(root, path, a[3]);
-  return CommandResult::Fail("unknown check \"" + a[2] + "\"");
+  const auto* check = FindWord<Check>(kChecks, a[2]);
+  if (!check) return CommandResult::Fail("unknown check \"" + a[2] + "\"");
+  return check->handler(root, a[1], a[3]);
 }
 
 CommandResult Dump(const Args& a) {
@@ -258,6 +287,21 @@ CommandResult Dump(const Args& a) {
   return {};
 }
 
+using Handler = CommandResult (*)(const Args&);
+const WordRow<Handler> kCommands[] = {
+    {"tap", "PATH", Tap, "press and release on the centre of the widget at PATH"},
+    {"tap-at", "X Y", TapAtCmd, "press and release at design coordinates"},
+    {"pad", "D", Pad, "press digit D (1-9) on the number pad"},
+    {"key", "NAME", Key, "press a key: back, a digit, an arrow, backspace, ..."},
+    {"focus", "lost|back", Focus, "the window loses or regains focus"},
+    {"wait", "SECONDS", Wait, "run the frames of that much time (at most a day)"},
+    {"expect", "", Expect, ""},  // its checks are listed from their own table
+    {"dump", "FILE.json", Dump,
+     "the widget tree as JSON (with isOn, value, interactable)"},
+    {"disk", "full true|false", Disk, "the store's file acts as on a full disk, or as normal again"},
+    {"crash", "", Crash, "the game dies at once, as on a kill -9"},
+};
+
 }  // namespace
 
 plat::Widget* FindScriptPath(plat::Widget* root, const std::string& path, bool lastMayBeInactive) {
@@ -271,16 +315,20 @@ plat::Widget* FindScriptPath(plat::Widget* root, const std::string& path, bool l
 }
 
 void RegisterCoreCommands() {
-  ScriptRunner::Register("wait", Wait);
-  ScriptRunner::Register("tap", Tap);
-  ScriptRunner::Register("tap-at", TapAtCmd);
-  ScriptRunner::Register("pad", Pad);
-  ScriptRunner::Register("key", Key);
-  ScriptRunner::Register("focus", Focus);
-  ScriptRunner::Register("expect", Expect);
-  ScriptRunner::Register("dump", Dump);
-  ScriptRunner::Register("disk", Disk);
-  ScriptRunner::Register("crash", Crash);
+  for (const auto& row : kCommands) ScriptRunner::Register(row.word, row.handler);
+}
+
+std::vector<HelpLine> CoreCommandHelp() {
+  std::vector<HelpLine> out;
+  for (const auto& row : kCommands) {
+    if (row.handler != Expect) {
+      AppendHelp<Handler>(out, std::span(&row, 1));
+      continue;
+    }
+    AppendHelp<Check>(out, kChecks, "expect PATH ");
+    out.push_back({"expect pref KEY VALUE", "the stored value of KEY is VALUE (numbers compare by value)"});
+  }
+  return out;
 }
 
 }  // namespace app

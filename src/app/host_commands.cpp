@@ -1,30 +1,14 @@
-// The `host ...` script commands that drive the dev host:
-//
-//   host hold [true|false]       the dev host stops (or resumes) answering on its own
-//   host full true|false         answers the pending full-screen advertisement
-//   host video TEXT              answers the pending rewarded video with TEXT
-//   host ready true|false        what isVideoReady answers from now on
-//
-// and, for scripts that check the host side of a flow:
-//
-//   host called METHOD [ARG ...] [= RESULT]
-//                                a later line of host-calls.jsonl than the one the previous
-//                                `host called` matched has this method and exactly these
-//                                arguments (and result); so a series of them checks an order
-//   host attach-bridge           puts the host bridge on the current screen, as a screen that
-//                                talks to the host does (register, banner, launch counts, the
-//                                remote configuration); nothing when a bridge is registered
-//   host request full|video WHERE
-//                                asks for an advertisement through the bridge as a game flow
-//                                does; the answer it gets is checked with `host answer`
-//   host answer TEXT             the last `host request` was answered with TEXT ("true" or
-//                                "false" for a full-screen advertisement)
+// The `host ...` script commands that drive the dev host (hold, full, video, ready) and check
+// the host side of a flow (called, attach-bridge, request, answer): the table below lists each.
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "app/command_table.h"
 #include "app/dev_host.h"
 #include "app/script_runner.h"
 #include "host/ad_sdk.h"
@@ -87,7 +71,7 @@ CommandResult Called(DevHost& host, const Args& a) {
   return CommandResult::Fail("no call " + what + " in host-calls.jsonl after line " + std::to_string(State().calledLine));
 }
 
-CommandResult Request(const Args& a) {
+CommandResult Request(DevHost&, const Args& a) {
   if (a.size() != 4 || (a[2] != "full" && a[2] != "video"))
     return CommandResult::Fail("host request expects full|video WHERE");
   State().answer.reset();
@@ -101,7 +85,7 @@ CommandResult Request(const Args& a) {
   return r;
 }
 
-CommandResult Answer(const Args& a) {
+CommandResult Answer(DevHost&, const Args& a) {
   if (a.size() != 3) return CommandResult::Fail("host answer expects TEXT");
   if (!State().requested) return CommandResult::Fail("no host request was made");
   if (!State().answer) return CommandResult::Fail("the host request has not been answered");
@@ -110,51 +94,86 @@ CommandResult Answer(const Args& a) {
   return {};
 }
 
+CommandResult Hold(DevHost& host, const Args& a) {
+  bool flag = true;
+  if (a.size() > 3 || (a.size() == 3 && !ParseBool(a[2], flag))) return CommandResult::Fail("host hold [true|false]");
+  host.SetHold(flag);
+  return {};
+}
+
+CommandResult Ready(DevHost& host, const Args& a) {
+  bool flag = true;
+  if (a.size() != 3 || !ParseBool(a[2], flag)) return CommandResult::Fail("host ready expects true|false");
+  host.SetVideoReady(flag);
+  return {};
+}
+
+// Answered before the next frame, on the game thread.
+CommandResult AnswerCard(std::function<void(DevHost&)> answer) {
+  CommandResult r;
+  r.beforeFrames.push_back([answer = std::move(answer)] {
+    if (DevHost* h = CurrentDevHost()) answer(*h);
+  });
+  return r;
+}
+
+CommandResult Full(DevHost& host, const Args& a) {
+  bool flag = true;
+  if (a.size() != 3 || !ParseBool(a[2], flag)) return CommandResult::Fail("host full expects true|false");
+  if (!host.fullCard()) return CommandResult::Fail("no full-screen advertisement is up");
+  return AnswerCard([flag](DevHost& h) { h.AnswerFull(flag); });
+}
+
+CommandResult Video(DevHost& host, const Args& a) {
+  if (a.size() != 3) return CommandResult::Fail("host video expects TEXT");
+  if (!host.videoCard()) return CommandResult::Fail("no rewarded video is up");
+  return AnswerCard([text = a[2]](DevHost& h) { h.AnswerVideo(text); });
+}
+
+CommandResult AttachBridge(DevHost&, const Args&) {
+  plat::Widget* screen = plat::AppShell::Get().screenParent();
+  if (!screen) return CommandResult::Fail("no screen");
+  if (!sudoku::AdSdk::Instance.get()) sudoku::AddHostBridge(screen);
+  CommandResult r;
+  r.extraFrames = 1;  // the bridge starts
+  return r;
+}
+
+using Handler = CommandResult (*)(DevHost&, const Args&);
+const WordRow<Handler> kHostCommands[] = {
+    {"hold", "[true|false]", Hold, "the dev host stops (or resumes) answering on its own"},
+    {"full", "true|false", Full, "answers the pending full-screen advertisement"},
+    {"video", "TEXT", Video, "answers the pending rewarded video with TEXT"},
+    {"ready", "true|false", Ready, "what isVideoReady answers from now on"},
+    {"called", "METHOD [ARG ...] [= RESULT]", Called,
+     "a later line of host-calls.jsonl than the one the previous `host called` matched has this method and "
+     "exactly these arguments (and result); so a series of them checks an order"},
+    {"attach-bridge", "", AttachBridge,
+     "puts the host bridge on the current screen, as a screen that talks to the host does; nothing when a "
+     "bridge is registered"},
+    {"request", "full|video WHERE", Request,
+     "asks for an advertisement through the bridge as a game flow does"},
+    {"answer", "TEXT", Answer,
+     "the last `host request` was answered with TEXT (true or false for a full-screen advertisement)"},
+};
+
 CommandResult Host(const Args& a) {
   DevHost* host = CurrentDevHost();
   if (!host) return CommandResult::Fail("the dev host is not installed");
-  if (a.size() < 2) return CommandResult::Fail("host expects hold|full|video|ready|called|attach-bridge|request|answer");
-  const std::string& sub = a[1];
-  bool flag = true;
-  if (sub == "hold") {
-    if (a.size() > 3 || (a.size() == 3 && !ParseBool(a[2], flag))) return CommandResult::Fail("host hold [true|false]");
-    host->SetHold(flag);
-    return {};
-  }
-  if (sub == "ready") {
-    if (a.size() != 3 || !ParseBool(a[2], flag)) return CommandResult::Fail("host ready expects true|false");
-    host->SetVideoReady(flag);
-    return {};
-  }
-  if (sub == "full" || sub == "video") {
-    if (a.size() != 3 || (sub == "full" && !ParseBool(a[2], flag)))
-      return CommandResult::Fail(sub == "full" ? "host full expects true|false" : "host video expects TEXT");
-    if (!(sub == "full" ? host->fullCard() : host->videoCard()))
-      return CommandResult::Fail(sub == "full" ? "no full-screen advertisement is up" : "no rewarded video is up");
-    // Answered before the next frame, on the game thread.
-    CommandResult r;
-    std::string text = a[2];
-    r.beforeFrames.push_back([sub, flag, text] {
-      if (DevHost* h = CurrentDevHost()) sub == "full" ? h->AnswerFull(flag) : h->AnswerVideo(text);
-    });
-    return r;
-  }
-  if (sub == "called") return Called(*host, a);
-  if (sub == "request") return Request(a);
-  if (sub == "answer") return Answer(a);
-  if (sub == "attach-bridge") {
-    plat::Widget* screen = plat::AppShell::Get().screenParent();
-    if (!screen) return CommandResult::Fail("no screen");
-    if (!sudoku::AdSdk::Instance.get()) sudoku::AddHostBridge(screen);
-    CommandResult r;
-    r.extraFrames = 1;  // the bridge starts
-    return r;
-  }
-  return CommandResult::Fail("unknown host command \"" + sub + "\"");
+  if (a.size() < 2) return CommandResult::Fail("host expects " + JoinWords<Handler>(kHostCommands, "|"));
+  const auto* row = FindWord<Handler>(kHostCommands, a[1]);
+  if (!row) return CommandResult::Fail("unknown host command \"" + a[1] + "\"");
+  return row->handler(*host, a);
 }
 
 }  // namespace
 
 void RegisterHostCommands() { ScriptRunner::Register("host", Host); }
+
+std::vector<HelpLine> HostCommandHelp() {
+  std::vector<HelpLine> out;
+  AppendHelp<Handler>(out, kHostCommands, "host ");
+  return out;
+}
 
 }  // namespace app

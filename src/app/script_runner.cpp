@@ -18,6 +18,11 @@ std::map<std::string, Command>& Registry() {
 
 void ScriptRunner::Register(const std::string& name, Command fn) { Registry()[name] = std::move(fn); }
 bool ScriptRunner::Has(const std::string& name) { return Registry().count(name) > 0; }
+std::vector<std::string> ScriptRunner::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, command] : Registry()) names.push_back(name);
+  return names;
+}
 
 bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& out, std::string* error) {
   out.clear();

@@ -41,6 +41,7 @@ class ScriptRunner {
   // Commands by name; later subsystems (host, screenshots) add their own.
   static void Register(const std::string& name, Command fn);
   static bool Has(const std::string& name);
+  static std::vector<std::string> Names();  // every registered command, sorted
 
   // Splits a line into arguments; false with a reason on an unclosed quote.
   static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string* error);

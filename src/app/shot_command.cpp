@@ -2,6 +2,7 @@
 // renderer (the window, or the off-screen image of a headless run).
 
 #include "app/app.h"
+#include "app/command_table.h"
 #include "app/script_runner.h"
 #include "platform/display.h"
 #include "platform/frame_loop.h"
@@ -21,8 +22,21 @@ CommandResult Shot(const std::vector<std::string>& a) {
   return {};
 }
 
+using Handler = CommandResult (*)(const std::vector<std::string>&);
+const WordRow<Handler> kShot[] = {
+    {"shot", "FILE.png", Shot, "a picture of the current frame"},
+};
+
 }  // namespace
 
-void RegisterShotCommand() { ScriptRunner::Register("shot", Shot); }
+void RegisterShotCommand() {
+  for (const auto& row : kShot) ScriptRunner::Register(row.word, row.handler);
+}
+
+std::vector<HelpLine> ShotCommandHelp() {
+  std::vector<HelpLine> out;
+  AppendHelp<Handler>(out, kShot);
+  return out;
+}
 
 }  // namespace app
