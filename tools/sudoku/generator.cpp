@@ -1,8 +1,8 @@
 #include "generator.h"
 
-#include "brute_solver.h"
-#include "grader.h"
-#include "technique.h"
+#include "logic/brute_solver.h"
+#include "logic/grader.h"
+#include "logic/technique.h"
 
 namespace sudoku::tools {
 

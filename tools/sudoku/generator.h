@@ -1,9 +1,12 @@
 #pragma once
 
-#include "grid.h"
-#include "rng.h"
+#include "logic/grid.h"
+#include "logic/rng.h"
 
 namespace sudoku::tools {
+
+// The tools speak the technique engine's terms (grids, grades, techniques).
+using namespace sudoku::logic;
 
 // Removes givens from a solved grid in random order. A removal is kept when the puzzle stays
 // solvable by logic using techniques of at most `maxTier` (which also proves the solution

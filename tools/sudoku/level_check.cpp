@@ -10,14 +10,14 @@
 #include <unordered_map>
 
 #include "model/board_json.h"
-#include "brute_solver.h"
+#include "logic/brute_solver.h"
 
 namespace sudoku::tools {
 namespace {
 
 std::string CellText(int cell) {
-  return "cell " + std::to_string(cell) + " (row " + std::to_string(RowOf(cell) + 1) + ", column " +
-         std::to_string(ColOf(cell) + 1) + ")";
+  return "cell " + std::to_string(cell) + " (row " + std::to_string(logic::RowOf(cell) + 1) +
+         ", column " + std::to_string(logic::ColOf(cell) + 1) + ")";
 }
 
 // Cell faults: digits out of range, givens that differ from their solution digit, editable cells

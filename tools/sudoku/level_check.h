@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "grader.h"
-#include "grid.h"
+#include "logic/grader.h"
+#include "logic/grid.h"
 #include "level_rules.h"
 
 namespace sudoku::tools {

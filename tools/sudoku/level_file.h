@@ -3,9 +3,12 @@
 #include <string>
 
 #include "model/data_game.h"
-#include "grid.h"
+#include "logic/grid.h"
 
 namespace sudoku::tools {
+
+// The tools speak the technique engine's terms (grids, grades, techniques).
+using namespace sudoku::logic;
 
 // The board of a level: givens are fixed cells holding their digit, every other cell is empty
 // and editable; all cells carry their solution digit and no notes.

@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "grader.h"
+#include "logic/grader.h"
 
 namespace sudoku::tools {
+
+// The tools speak the technique engine's terms (grids, grades, techniques).
+using namespace sudoku::logic;
 
 // The four shipped sets, in the order of the game's difficulty numbers.
 enum class Difficulty { Easy, Medium, Hard, Expert };

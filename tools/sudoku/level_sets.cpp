@@ -9,10 +9,10 @@
 #include <thread>
 #include <unordered_set>
 
-#include "brute_solver.h"
+#include "logic/brute_solver.h"
 #include "generator.h"
 #include "level_file.h"
-#include "rng.h"
+#include "logic/rng.h"
 
 namespace sudoku::tools {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "grader.h"
-#include "grid.h"
+#include "logic/grader.h"
+#include "logic/grid.h"
 #include "level_rules.h"
 
 namespace sudoku::tools {

@@ -2,14 +2,14 @@
 
 // Small positions and puzzles shared by the tool tests.
 
-#include <initializer_list>
 #include <string>
 
-#include "sudoku/board.h"
-#include "sudoku/brute_solver.h"
-#include "sudoku/grid.h"
+#include "logic/brute_solver.h"
+#include "logic/grid.h"
 
 namespace sudoku::tools::testing {
+
+using namespace sudoku::logic;
 
 // Puzzles taken from the shipped sets: one that singles solve, a gentle and a tough one that
 // need locked candidates or pairs.
@@ -27,24 +27,5 @@ inline Grid SolutionOf(const Grid& puzzle) {
   CountSolutions(puzzle, 1, &solution);
   return solution;
 }
-
-inline uint16_t Digits(std::initializer_list<int> digits) {
-  uint16_t mask = 0;
-  for (int d : digits) mask |= DigitBit(d);
-  return mask;
-}
-
-// Removes `digit` from every cell of the unit except the listed ones.
-inline void KeepDigitOnly(Board& b, int digit, int unit, std::initializer_list<int> cells) {
-  for (uint8_t cell : UnitCells(unit)) {
-    bool listed = false;
-    for (int c : cells) listed |= c == cell;
-    if (!listed) b.Eliminate(cell, digit);
-  }
-}
-
-inline int Row(int r) { return r; }
-inline int Col(int c) { return 9 + c; }
-inline int Box(int b) { return 18 + b; }
 
 }  // namespace sudoku::tools::testing

@@ -5,7 +5,7 @@
 
 #include "fixtures.h"
 #include "sudoku/generator.h"
-#include "sudoku/grader.h"
+#include "logic/grader.h"
 
 namespace sudoku::tools {
 namespace {

@@ -1,8 +1,8 @@
-#include "brute_solver.h"
+#include "logic/brute_solver.h"
 
 #include <bit>
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 // Depth-first search over bitmasks of the digits used per row, column and box, always
@@ -125,4 +125,4 @@ Grid RandomSolvedGrid(Rng& rng) {
   return out;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

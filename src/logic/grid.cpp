@@ -1,6 +1,6 @@
-#include "grid.h"
+#include "logic/grid.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 struct Geometry {
@@ -97,4 +97,4 @@ std::optional<Grid> GridFromString(std::string_view text) {
   return grid;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

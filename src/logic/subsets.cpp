@@ -1,6 +1,6 @@
-#include "techniques.h"
+#include "logic/techniques.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 using detail::EliminateFrom;
@@ -172,4 +172,4 @@ bool ApplyFish(Board& b, Step& step, int size) {
   return false;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

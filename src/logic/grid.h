@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cell_set.h"
+#include "logic/cell_set.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 inline constexpr int kCells = 81;
 inline constexpr int kUnits = 27;  // rows 0-8, columns 9-17, boxes 18-26
@@ -43,4 +43,4 @@ std::string ToString(const Grid& grid);
 // Accepts digits, '.' or '0' for empty; other characters are skipped.
 std::optional<Grid> GridFromString(std::string_view text);
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "techniques.h"
+#include "logic/techniques.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 using detail::EliminateFrom;
@@ -170,4 +170,4 @@ bool ApplyXYChain(Board& b, Step& step) {
   return EliminateFrom(b, step, best.targets, best.digit);
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -1,6 +1,6 @@
-#include "techniques.h"
+#include "logic/techniques.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 using detail::EliminateFrom;
@@ -82,4 +82,4 @@ bool ApplyWWing(Board& b, Step& step) {
   return false;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // splitmix64 step: used to spread seeds and to seed the generator below.
 constexpr uint64_t SplitMix64(uint64_t& state) {
@@ -70,4 +70,4 @@ class Rng {
   uint64_t s_[4]{};
 };
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

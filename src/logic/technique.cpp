@@ -1,6 +1,6 @@
-#include "technique.h"
+#include "logic/technique.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 struct Info {
@@ -53,4 +53,4 @@ std::string_view TierName(int tier) {
   }
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // Human solving techniques, easiest first. The grader always applies the first one that
 // makes progress, so the order is also the order in which a person would look for them.
@@ -42,4 +42,4 @@ std::string_view NameOf(Technique t);
 int PointsOf(Technique t, int chainLength);
 std::string_view TierName(int tier);
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

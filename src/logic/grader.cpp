@@ -1,9 +1,9 @@
-#include "grader.h"
+#include "logic/grader.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 using Finder = bool (*)(Board&, Step&);
@@ -83,4 +83,4 @@ Grade GradePuzzle(const Grid& puzzle, int maxTier, const Grid* solution) {
   return g;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "grid.h"
-#include "rng.h"
+#include "logic/grid.h"
+#include "logic/rng.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // Counts the solutions of a puzzle, stopping at `limit`. A puzzle whose givens clash has 0.
 // When `first` is given it receives the first solution found.
@@ -14,4 +14,4 @@ inline bool HasUniqueSolution(const Grid& puzzle) { return CountSolutions(puzzle
 // A random complete grid; every digit choice is drawn from `rng`.
 Grid RandomSolvedGrid(Rng& rng);
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "fixtures.h"
-#include "sudoku/techniques.h"
+#include "logic/techniques.h"
+#include "logic_fixtures.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace {
 
 using namespace testing;
@@ -225,4 +225,4 @@ TEST(Board, ClashingGivensAreAContradiction) {
 }
 
 }  // namespace
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "board.h"
-#include "technique.h"
+#include "logic/board.h"
+#include "logic/technique.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 struct Change {
   uint8_t cell;
@@ -48,4 +48,4 @@ bool EliminateFrom(Board& b, Step& step, const CellSet& cells, int digit);
 void PlaceDigit(Board& b, Step& step, int cell, int digit);
 }  // namespace detail
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "board.h"
-#include "grid.h"
-#include "techniques.h"
+#include "logic/board.h"
+#include "logic/grid.h"
+#include "logic/techniques.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // Applies the easiest technique of at most `maxTier` that changes the board.
 std::optional<Step> NextStep(Board& b, int maxTier = 4);
@@ -27,4 +27,4 @@ struct Grade {
 // removes a solution digit throws std::logic_error (a faulty technique).
 Grade GradePuzzle(const Grid& puzzle, int maxTier = 4, const Grid* solution = nullptr);
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

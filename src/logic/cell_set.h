@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // A set of board cells 0-80 kept in two 64-bit words.
 class CellSet {
@@ -44,4 +44,4 @@ class CellSet {
   uint64_t high_ = 0;
 };
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

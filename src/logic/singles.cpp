@@ -1,6 +1,6 @@
-#include "techniques.h"
+#include "logic/techniques.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 namespace detail {
 
 bool EliminateFrom(Board& b, Step& step, const CellSet& cells, int digit) {
@@ -51,4 +51,4 @@ bool ApplyNakedSingle(Board& b, Step& step) {
   return false;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

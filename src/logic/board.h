@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "grid.h"
+#include "logic/grid.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 // Pencil-mark state of a board: placed digits and the candidates of the empty cells.
 class Board {
@@ -47,4 +47,4 @@ class Board {
   bool clash_ = false;
 };
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic

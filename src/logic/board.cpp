@@ -1,6 +1,6 @@
-#include "board.h"
+#include "logic/board.h"
 
-namespace sudoku::tools {
+namespace sudoku::logic {
 
 Board::Board() {
   cands_.fill(kAllDigits);
@@ -61,4 +61,4 @@ bool Board::Eliminate(int cell, int digit) {
   return true;
 }
 
-}  // namespace sudoku::tools
+}  // namespace sudoku::logic
