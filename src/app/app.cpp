@@ -237,6 +237,7 @@ void Run::BuildTree() {
 }
 
 bool Run::Start(std::string* error) {
+  plat::AppShell::Get().ClearQuit();  // a quit belongs to the run that asked for it
   if (!PrepareFiles(error) || !PrepareHost(error)) return false;
   plat::DisplayOptions dopts;
   dopts.headless = options_.headless;
@@ -278,8 +279,11 @@ Run::~Run() {
 }
 
 bool Run::BeforeFrame(int& status) {
-  if (plat::AppShell::Get().quitRequested()) return false;
-  if (display_ && !display_->PumpEvents()) return false;
+  if (plat::AppShell::Get().quitRequested() || (display_ && !display_->PumpEvents())) {
+    // A script may end with the quit, not before it.
+    if (scripted_ && !runner_.GameQuit().empty()) ScriptEnded(false, status);
+    return false;
+  }
   if (!scripted_) return true;
   auto st = runner_.Step();
   if (st == ScriptRunner::Status::Running) return true;

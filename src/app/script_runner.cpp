@@ -66,6 +66,10 @@ bool ScriptRunner::LoadText(const std::string& text, std::string* error) {
     std::string why;
     if (!Tokenize(line, sl.args, &why)) return plat::Fail(error, "line " + std::to_string(number) + ": " + why);
     if (sl.args.empty()) continue;
+    sl.text = line;
+    while (!sl.text.empty() && (sl.text.back() == ' ' || sl.text.back() == '\t' || sl.text.back() == '\r'))
+      sl.text.pop_back();
+    sl.text.erase(0, sl.text.find_first_not_of(" \t"));
     if (!Has(sl.args[0]))
       return plat::Fail(error, "line " + std::to_string(number) + ": unknown command \"" + sl.args[0] + "\"");
     lines_.push_back(std::move(sl));
@@ -79,6 +83,16 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
   auto text = plat::ReadFile(path);
   if (!text) return plat::Fail(error, "cannot read script " + path);
   return LoadText(*text, error);
+}
+
+std::string ScriptRunner::GameQuit() {
+  if (status_ != Status::Running || next_ >= lines_.size()) return {};
+  auto named = [](const ScriptLine& l) { return "line " + std::to_string(l.number) + " (" + l.text + ")"; };
+  const ScriptLine& first = lines_[next_];
+  failure_ = next_ == 0 ? "the game quit before the first command ran; " : "the game quit at " + named(lines_[next_ - 1]) + "; ";
+  failure_ += named(first) + (next_ + 1 < lines_.size() ? " and the lines after it did not run" : " did not run");
+  status_ = Status::Failed;
+  return failure_;
 }
 
 ScriptRunner::Status ScriptRunner::Step() {

@@ -19,6 +19,7 @@ namespace app {
 struct ScriptLine {
   int number = 0;
   std::vector<std::string> args;  // args[0] is the command
+  std::string text;               // the line as written, for messages
 };
 
 // What a command asks of the frame loop: actions to run before each of the next frames (one
@@ -54,6 +55,10 @@ class ScriptRunner {
   Status Step();
   const std::string& failure() const { return failure_; }
   bool done() const { return status_ != Status::Running; }
+  // The game quit while the script ran: fails it when commands remain that never ran (what
+  // they would have checked was never checked), naming the line that was running and the
+  // first one left. Returns the failure, or "" when only comments were left.
+  std::string GameQuit();
 
  private:
   std::vector<ScriptLine> lines_;
