@@ -30,6 +30,10 @@ TEST(ScriptQuit, AGameThatQuitsBeforeTheLastLineFailsNamingBothLines) {
        "the game quit at line 2 (key back); line 3 (wait 0.5) and the lines after it did not run"},
       {"wait 0.2\nkey back\n# a comment\nexpect pref Hints 1\n", 1,
        "the game quit at line 2 (key back); line 4 (expect pref Hints 1) did not run"},
+      // wait-quit: the quit is what the script expects, within the time it gives.
+      {"wait 0.2\nkey back\nwait-quit 1\n", 0, ""},
+      {"wait 0.2\nkey back\nwait-quit 1\nwait 1\n", 1, "line 4 (wait 1) did not run"},
+      {"wait 0.2\nwait-quit 0.5\n", 1, "line 2: wait-quit: the game was still running after 0.5 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -46,7 +50,9 @@ TEST(ScriptQuit, AGameThatQuitsBeforeTheLastLineFailsNamingBothLines) {
     int status = app::RunGame(o);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status) << err;
-    if (*c.says) EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    if (*c.says) {
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
   }
   fs::remove_all(dir);
 }

@@ -74,7 +74,7 @@ const WordRow<Handler> kOptions[] = {
      "where the game keeps prefs.sqlite3 (settings and the game in progress), outLog.txt, and the dev "
      "host's host-calls.jsonl and host-config.json (default: $XDG_DATA_HOME/sudoku or ~/.local/share/sudoku)"},
     {"--headless", "", Headless, "no window: virtual time, frames of 1/60 s (with --script: a scripted run)"},
-    {"--script", "FILE", Script, "play the commands of FILE and exit 0, or 1 at the first failing line"},
+    {"--script", "FILE", Script, "play the commands of FILE and exit 0; 1 at the first failing line, or when the game quits before the last"},
     {"--now", "YYYY-MM-DDTHH:MM:SS", Now, "local date and time at start (default: the clock)"},
     {"--lang", "en|zh", Lang, "language of the texts (default: the system's)"},
     {"--window", "WxH", Window, "window size in pixels (default 540x960)"},

@@ -99,6 +99,15 @@ CommandResult Wait(const Args& a) {
   return r;
 }
 
+// wait-quit SECONDS: the frames of up to that much time, during which the game must quit (a
+// script's last line, since nothing runs after the quit).
+CommandResult WaitQuit(const Args& a) {
+  CommandResult r = Wait(a);
+  if (!r.error.empty()) return r;
+  r.afterFrames = [seconds = a[1]] { return "the game was still running after " + seconds + " s"; };
+  return r;
+}
+
 // disk full true|false: the store's file acts as on a full disk, or as normal again.
 CommandResult Disk(const Args& a) {
   if (a.size() != 3 || a[1] != "full" || (a[2] != "true" && a[2] != "false"))
@@ -295,6 +304,8 @@ const WordRow<Handler> kCommands[] = {
     {"key", "NAME", Key, "press a key: back, a digit, an arrow, backspace, ..."},
     {"focus", "lost|back", Focus, "the window loses or regains focus"},
     {"wait", "SECONDS", Wait, "run the frames of that much time (at most a day)"},
+    {"wait-quit", "SECONDS", WaitQuit,
+     "run frames until the game quits, failing when it still runs after SECONDS (a script's last line)"},
     {"expect", "", Expect, ""},  // its checks are listed from their own table
     {"dump", "FILE.json", Dump,
      "the widget tree as JSON (with isOn, value, interactable)"},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/resources.h"
@@ -86,11 +87,15 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
 }
 
 std::string ScriptRunner::GameQuit() {
-  if (status_ != Status::Running || next_ >= lines_.size()) return {};
+  if (status_ != Status::Running) return {};
+  // A `wait-quit` not started yet is what the quit fulfils.
+  size_t left = next_;
+  if (left < lines_.size() && lines_[left].args[0] == "wait-quit") ++left;
+  if (left >= lines_.size()) return {};
   auto named = [](const ScriptLine& l) { return "line " + std::to_string(l.number) + " (" + l.text + ")"; };
-  const ScriptLine& first = lines_[next_];
-  failure_ = next_ == 0 ? "the game quit before the first command ran; " : "the game quit at " + named(lines_[next_ - 1]) + "; ";
-  failure_ += named(first) + (next_ + 1 < lines_.size() ? " and the lines after it did not run" : " did not run");
+  failure_ = next_ == 0 ? "the game quit before the first command ran; "
+                        : "the game quit at " + named(lines_[next_ - 1]) + "; ";
+  failure_ += named(lines_[left]) + (left + 1 < lines_.size() ? " and the lines after it did not run" : " did not run");
   status_ = Status::Failed;
   return failure_;
 }
@@ -106,16 +111,21 @@ ScriptRunner::Status ScriptRunner::Step() {
       --framesLeft_;
       return status_;
     }
+    auto fail = [this](const ScriptLine& line, const std::string& why) {
+      failure_ = "line " + std::to_string(line.number) + ": " + line.args[0] + ": " + why;
+      return status_ = Status::Failed;
+    };
+    if (auto check = std::exchange(after_, nullptr)) {
+      if (std::string why = check(); !why.empty()) return fail(lines_[next_ - 1], why);
+    }
     if (next_ >= lines_.size()) return status_ = Status::Done;
     const ScriptLine& line = lines_[next_++];
     CommandResult r = Registry()[line.args[0]](line.args);
-    if (!r.error.empty()) {
-      failure_ = "line " + std::to_string(line.number) + ": " + line.args[0] + ": " + r.error;
-      return status_ = Status::Failed;
-    }
+    if (!r.error.empty()) return fail(line, r.error);
     actions_ = std::move(r.beforeFrames);
     actionIndex_ = 0;
     framesLeft_ = r.extraFrames;
+    after_ = std::move(r.afterFrames);
   }
 }
 

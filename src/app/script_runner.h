@@ -23,11 +23,13 @@ struct ScriptLine {
 };
 
 // What a command asks of the frame loop: actions to run before each of the next frames (one
-// frame per action), then `extraFrames` more frames.
+// frame per action), then `extraFrames` more frames, then `afterFrames`, a check whose
+// non-empty answer fails the script.
 struct CommandResult {
   std::string error;  // non-empty: the script fails with this reason
   std::vector<std::function<void()>> beforeFrames;
   long extraFrames = 0;
+  std::function<std::string()> afterFrames;
   static CommandResult Fail(std::string why) {
     CommandResult r;
     r.error = std::move(why);
@@ -57,7 +59,8 @@ class ScriptRunner {
   bool done() const { return status_ != Status::Running; }
   // The game quit while the script ran: fails it when commands remain that never ran (what
   // they would have checked was never checked), naming the line that was running and the
-  // first one left. Returns the failure, or "" when only comments were left.
+  // first one left. Returns the failure, or "" when only comments were left (or only the
+  // `wait-quit` that expected the quit).
   std::string GameQuit();
 
  private:
@@ -66,6 +69,7 @@ class ScriptRunner {
   std::vector<std::function<void()>> actions_;
   size_t actionIndex_ = 0;
   long framesLeft_ = 0;
+  std::function<std::string()> after_;
   Status status_ = Status::Running;
   std::string failure_;
 };
