@@ -33,6 +33,7 @@ class Capture : public ::testing::Test {
     OutLog::mLines.clear();
     OutLog::mWriteTxt.clear();
     OutLog::_logMark = false;
+    OutLog::showOnScreen = true;
     root = std::make_unique<plat::Widget>("Root");
     root->SetSize(720, 1280);
     plat::FrameLoop::Get().SetRoot(root.get());
@@ -42,6 +43,7 @@ class Capture : public ::testing::Test {
     root.reset();
     plat::Widget::FlushGraveyard();
     plat::SetErrorsToStderr(true);
+    OutLog::showOnScreen = false;
     fs::remove_all(dir);
   }
   OutLog* Install() {
@@ -108,6 +110,17 @@ TEST_F(Capture, AnErrorGoesToTheFileOnTheNextFrameAndToTheScreen) {
   Frame();
   EXPECT_TRUE(OutLog::mLines.empty());
   EXPECT_FALSE(clear->activeInHierarchy());
+}
+
+TEST_F(Capture, WithoutShowOnScreenTheErrorGoesToTheFileAndTheListStaysHidden) {
+  OutLog::showOnScreen = false;
+  Install();
+  plat::LogError("disk full");
+  Frame();
+  EXPECT_EQ(File(), "disk full\n");
+  EXPECT_EQ(OutLog::mLines, (std::vector<std::string>{"disk full"}));
+  EXPECT_FALSE(root->FindDeep("OutLogClear")->activeInHierarchy());
+  EXPECT_FALSE(root->FindDeep("OutLogList")->activeInHierarchy());
 }
 
 TEST_F(Capture, TheListScrollsByDragAndWheelAndShowsEachNewLine) {

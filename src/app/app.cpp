@@ -231,6 +231,7 @@ void Run::BuildTree() {
   devHost_.SetOverlay(tree.overlay);
   // Error capture to outLog.txt and the on-screen list, before the first screen starts.
   sudoku::OutLog::persistentDataPath = dataDir_;
+  sudoku::OutLog::showOnScreen = options_.showLog;
   tree.overlay->CreateChild("OutLog")->AddComponent<sudoku::OutLog>();
   design::BuildSaveNotice(tree.overlay);
   LoadScreen(tree, design::kFirstScreen);

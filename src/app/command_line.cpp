@@ -27,6 +27,7 @@ using Handler = bool (*)(const std::string& v, Options& out, std::string* error)
 
 bool Help(const std::string&, Options& out, std::string*) { return out.help = true; }
 bool Headless(const std::string&, Options& out, std::string*) { return out.headless = true; }
+bool ShowLog(const std::string&, Options& out, std::string*) { return out.showLog = true; }
 
 bool DataDir(const std::string& v, Options& out, std::string* error) {
   if (v.empty()) return plat::Fail(error, "--data-dir needs a folder");
@@ -83,6 +84,9 @@ const WordRow<Handler> kOptions[] = {
      "configuration), shows its advertisement and video cards for S seconds; default 0: it answers at once "
      "and shows nothing. Every host call is logged to host-calls.jsonl; remote configuration is read from "
      "host-config.json."},
+    {"--show-log", "", ShowLog,
+     "for developers: the error messages written to outLog.txt also show in a red list over the game, "
+     "with a button that clears it (players never see it)"},
     {"--help", "", Help, "this text"},
     {"-h", "", Help, nullptr},
 };

@@ -15,6 +15,7 @@ struct Options {
   std::string lang;             // "en" or "zh"; empty: the system language
   int windowWidth = 540, windowHeight = 960;
   double adSeconds = 0;         // dev host cards; 0: answered at once, nothing shown
+  bool showLog = false;         // the captured error messages also in a list over the game
   bool help = false;
 };
 

@@ -188,6 +188,7 @@ void OutLog::ScrollBy(float dy) {
 }
 
 void OutLog::ShowList(bool on) {
+  on = on && showOnScreen;
   if (clearButton_) clearButton_->SetActive(on);
   if (listArea_) listArea_->SetActive(on);
 }

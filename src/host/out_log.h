@@ -2,9 +2,9 @@
 
 // OutLog: captures the game's error and exception messages. Each message is appended to
 // "outLog.txt" in the data directory on the next frame (one open, append and close per
-// message; a failed write stays queued and is tried again next frame) and shown, with its stack
-// trace where the platform gives one, in an on-screen list of at most 21 red lines with a "清理"
-// button that clears it. A list longer than its area scrolls by finger and wheel and shows its
+// message; a failed write stays queued and is tried again next frame) and kept, with its stack
+// trace where the platform gives one, in a list of at most 21 lines. For a developer
+// (`showOnScreen`) the list shows in red over the game with a "清理" button that clears it. A list longer than its area scrolls by finger and wheel and shows its
 // newest line whenever a line arrives. The file of the previous run is deleted when the
 // component starts.
 //
@@ -38,6 +38,9 @@ class OutLog : public plat::Component {
   // The application's private data directory; set by the application before the component
   // starts.
   static inline std::string persistentDataPath;
+  // The red list is a developer's tool: players never see it. Off, the lines are still kept
+  // (and the file written); only the list and its button stay hidden.
+  static inline bool showOnScreen = false;
 
   std::string outpath;
   LogTextStyle bb;  // set when the component starts: red, size 20, no background
