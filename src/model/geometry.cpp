@@ -1,4 +1,4 @@
-#include "model/data_game.h"
+#include "model/geometry.h"
 
 namespace sudoku {
 
@@ -28,5 +28,7 @@ std::array<int, 8> BoxNeighbours(int i) {
     }
   return out;
 }
+
+std::array<std::array<int, 8>, 3> NeighbourLists(int i) { return {RowNeighbours(i), ColNeighbours(i), BoxNeighbours(i)}; }
 
 }  // namespace sudoku
