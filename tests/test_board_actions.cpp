@@ -87,7 +87,7 @@ TEST_F(BoardActions, EnteringADigitRemovesItsNoteAroundAndOneUndoRestoresAll) {
     GameManager::AutoRemoveNotes = autoRemove;
     const int digit = Solution(10);
     // 1: row and box of 10; 9: row and box; 0: box; 40: unrelated.
-    for (int i : {0, 1, 9, 40}) Cell(i)->hintNum[digit - 1] = true;
+    for (int i : {0, 1, 9, 40}) manager->board.notes[i][digit - 1] = true;
     Select(10);
     manager->SetNumber(digit);
     for (int i : {0, 1, 9}) EXPECT_EQ(Cell(i)->hintNum[digit - 1], !autoRemove) << i;

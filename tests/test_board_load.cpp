@@ -52,7 +52,7 @@ TEST_F(BoardLoad, ASavedGameContinuesWithBoardTimeAndMistakes) {
   EXPECT_EQ(GameManager::EasyTime.Get(), 0);  // reading a level resets the clock of the game
   Right(0);
   Wrong(1);
-  Cell(2)->hintNum[5] = true;
+  manager->board.notes[2][5] = true;
   manager->SaveSudoku();
   GameManager::EasyTime = 95;
   DataGame before = SavedEasy();

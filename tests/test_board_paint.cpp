@@ -19,7 +19,7 @@ class BoardPaint : public BoardTest {
 
 TEST_F(BoardPaint, PausedCellsShowOnlyTheCover) {
   Right(0);
-  Cell(2)->hintNum[4] = true;
+  manager->board.notes[2][4] = true;
   GameManager::IsGamePause = true;
   manager->UpdateAllBlockUI();
   for (int i : {0, 2, 3}) {

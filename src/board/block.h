@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "model/data_game.h"
+#include "model/board.h"
 #include "platform/widget.h"
 
 namespace sudoku {
@@ -43,8 +43,8 @@ class Block : public plat::Component {
     boardApplied_ = true;
   }
 
-  bool IsWoungInput() const { return num != 0 && num != andNum; }
-  bool IsRigthInput() const { return num != 0 && num == andNum; }
+  bool IsWoungInput() const { return IsWrongEntry(num, andNum); }
+  bool IsRigthInput() const { return IsRightEntry(num, andNum); }
 
   // Repaint from the state, the selection, the settings and the current theme.
   void UpdateUI();

@@ -20,10 +20,6 @@ void Pop(plat::Widget* box) {
   });
   box->SetActive(true);
 }
-
-bool Related(const Block& a, const Block& b) {
-  return RowOf(a.index) == RowOf(b.index) || ColOf(a.index) == ColOf(b.index) || BoxOf(a.index) == BoxOf(b.index);
-}
 }  // namespace
 
 void Block::UpdateUI() {
@@ -64,7 +60,7 @@ void Block::UpdateUI() {
   SudokuManager* board = SudokuManager::intance;
   Block* s = board ? board->CurrentSelected() : nullptr;
   // The selected cell is in this cell's box, row or column.
-  bool related = s && s != this && Related(*this, *s);
+  bool related = s && AreNeighbours(index, s->index);
   bool identical = num != 0 && s && s->num == num && GameManager::HighlightIdenticalNumbers;
   if (!identical && !related) {
     paint(theme.boxNormalColor);

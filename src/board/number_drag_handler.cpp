@@ -43,11 +43,9 @@ void NumberDragHandler::OnPress() {
   currentNumber = digit;
 }
 
-void NumberDragHandler::ShowFinishedDigits(const std::vector<Block*>& blocks) {
+void NumberDragHandler::ShowFinishedDigits(const Board& board) {
   constexpr float kDoneAlpha = 0.3f;
-  std::array<int, 10> right{};
-  for (const Block* b : blocks)
-    if (b->IsRigthInput() && b->num >= 1 && b->num <= 9) ++right[b->num];
+  const std::array<int, 10> right = RightCounts(board);
   for (int d = 1; d <= 9; ++d) {
     plat::Widget* key = hintNum[d - 1];
     if (!key) continue;

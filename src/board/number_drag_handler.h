@@ -7,11 +7,10 @@
 #include <array>
 #include <vector>
 
+#include "model/board.h"
 #include "platform/widget.h"
 
 namespace sudoku {
-
-class Block;
 
 class NumberDragHandler : public plat::Component {
  public:
@@ -29,7 +28,7 @@ class NumberDragHandler : public plat::Component {
   void hintNumImgClick(int number);
   // A digit placed right in all nine of its cells shows as done on its key: dimmed, with its
   // child "Done" active, and still pressable (for notes); it comes back when one is erased.
-  void ShowFinishedDigits(const std::vector<Block*>& blocks);
+  void ShowFinishedDigits(const Board& board);
 };
 
 }  // namespace sudoku

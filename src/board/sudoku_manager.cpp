@@ -134,8 +134,7 @@ void SudokuManager::LoadAtStart() {
     return;
   }
   // A finished board was booked when it was completed; showing it again would book it twice.
-  if (std::all_of(saved.blocks.begin(), saved.blocks.begin() + 81,
-                  [](const DataBlock& b) { return b.num != 0 && b.num == b.andNum; })) {
+  if (IsComplete(BoardFrom(saved))) {
     plat::Log("the saved " + GameModeName(phase) + " game is already solved; starting the next level");
     ScreenJudgePhause(false);
     return;
@@ -259,11 +258,9 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
   StopCelebration();
   CloseWinWindow();
   winBooked_ = false;
+  ApplyGame(board, game);
   size_t n = std::min(game.blocks.size(), blocks.size());
-  for (size_t k = 0; k < n; ++k) {
-    blocks[k]->SetDataBlock(game.blocks[k]);
-    blocks[k]->selected = false;
-  }
+  for (size_t k = 0; k < n; ++k) blocks[k]->selected = false;
   UpdateUI();
   UpdateAllBlockUI();
   if (GameManager::IsClassic) {
@@ -278,7 +275,7 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
   if (!GameManager::IsGamePause) plat::Scheduler::Get().StartRoutine(this, NewBoardAnimation(), "NewBoardAnimation");
   Timer::Schedule(this, 1.0f, [this] {
     for (Block* b : blocks) {
-      if (b->canEdit && b->num == 0) {
+      if (!board.givens[b->index] && board.digits[b->index] == 0) {
         if (b->btn && b->btn->button()) {
           auto listeners = b->btn->button()->onClick;
           for (auto& fn : listeners) fn();

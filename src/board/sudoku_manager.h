@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/block.h"
+#include "model/board.h"
 #include "model/data_game.h"
 #include "model/state_record.h"
 #include "platform/audio.h"
@@ -31,6 +32,9 @@ class SudokuManager : public plat::Component {
   // ---- run-time state ----
   static inline SudokuManager* intance = nullptr;
   std::vector<Block*> blocks;    // the 81 live cells in index order; empty until built
+  // The board itself: every move is a rule of model/board.h applied to it, and the cells'
+  // state fields are copied from it at the start of every repaint (UpdateAllBlockUI).
+  Board board;
   std::vector<State> stateList;  // undo stack, newest last
   bool PencilOn = false;         // notes mode
   bool UserTriggered = false;    // true for 0.1 s after OnBlockClick (lets cells pop)
@@ -195,7 +199,8 @@ class SudokuManager : public plat::Component {
   // Records the best time of the booked win once, at the end of the ripple or, when the
   // celebration is cut short, before anything replaces the board or its time.
   void BookBestTime();
-  void RemoveNoteAround(Block* cell, int digit, State& step);
+  // Counts a mistake of the mode being played and judges it.
+  void CountMistake();
   void ShowWrongText(int count);
   // The game is lost at `num` mistakes: the explanation of the rule or the failure window.
   void EndGameByMistakes(int num);

@@ -46,64 +46,46 @@ State& SudokuManager::AddState(int index, int value, const Notes& hintValue) {
   return stateList.back();
 }
 
-// Clears note `digit` in the row, then the column, then the box of `cell`, recording each
-// changed neighbour in `step` (a neighbour met twice is recorded once: its note is gone).
-void SudokuManager::RemoveNoteAround(Block* cell, int digit, State& step) {
-  for (const auto* list : {&cell->rowList, &cell->colList, &cell->boxList}) {
-    for (Block* n : *list) {
-      if (!n->hintNum[digit - 1]) continue;
-      step.AddBlockState(n->index, n->num, n->hintNum);
-      n->hintNum[digit - 1] = false;
-    }
-  }
-}
-
 void SudokuManager::SetNumber(int i) {
   Block* cell = CurrentSelected();
-  if (!cell || !cell->canEdit || i < 1 || i > 9) return;
+  if (!cell || board.givens[cell->index] || !IsDigit(i)) return;
+  const int at = cell->index;
   if (PencilOn) {
     // The note sound plays twice on purpose: the game has always sounded a note this way.
     GameManager::PlaySound(editNoteClip);
     GameManager::PlaySound(editNoteClip);
-    bool placed = false;
-    for (const auto* list : {&cell->rowList, &cell->colList, &cell->boxList})
-      for (Block* n : *list) placed = placed || n->num == i;
-    if (!placed) {
-      AddState(cell->index, cell->num, cell->hintNum);
-      cell->num = 0;
-      cell->hintNum[i - 1] = !cell->hintNum[i - 1];
-    }
-  } else if (i != cell->num) {
+    if (auto step = ToggleNote(board, at, i)) stateList.push_back(std::move(*step));
+  } else if (i != board.digits[at]) {
     GameManager::PlaySound(editValueClip);
-    AddState(cell->index, cell->num, cell->hintNum);
-    size_t step = stateList.size() - 1;  // the failure flow below may run other code first
-    cell->num = i;
-    if (cell->IsWoungInput()) {
-      if (GameManager::IsClassic) {
-        if (const IntProp* wrong = GameManager::WrongNumberOf(GameManager::GameMode)) {
-          *wrong += 1;
-          JudgeWrong(*wrong);
-        }
-      } else {
-        GameManager::DailyWrong += 1;
-        JudgeWrong(GameManager::DailyWrong);
-      }
-    }
-    cell->hintNum = Notes{};
-    if (GameManager::AutoRemoveNotes && step < stateList.size()) RemoveNoteAround(cell, i, stateList[step]);
+    // The whole move lands before the mistake is judged: the failure flow that may follow
+    // finds the board as it stays.
+    if (auto step = Place(board, at, i, GameManager::AutoRemoveNotes)) stateList.push_back(std::move(*step));
+    if (IsWrong(board, at)) CountMistake();
   }
   SaveSudoku();
   UpdateAllBlockUI();
 }
 
+void SudokuManager::CountMistake() {
+  if (GameManager::IsClassic) {
+    if (const IntProp* wrong = GameManager::WrongNumberOf(GameManager::GameMode)) {
+      *wrong += 1;
+      JudgeWrong(*wrong);
+    }
+  } else {
+    GameManager::DailyWrong += 1;
+    JudgeWrong(GameManager::DailyWrong);
+  }
+}
+
 void SudokuManager::NotCantFull(int i) {
   Block* cell = CurrentSelected();
-  if (!PencilOn || !cell || !cell->canEdit) return;
+  if (!PencilOn || !cell || board.givens[cell->index]) return;
   const Theme& theme = CurrentTheme();
   auto& tw = plat::Tweener::Get();
   for (const auto* list : {&cell->rowList, &cell->colList, &cell->boxList}) {
     for (Block* n : *list) {
-      if (n->num != i || !n->hint_box) continue;
+      if (board.digits[n->index] != i || !n->hint_box) continue;
       plat::Widget* box = n->hint_box;
       box->SetActive(true);
       box->SetColor(theme.wroungNumColor);
@@ -124,12 +106,12 @@ void SudokuManager::PencilClick() {
 
 void SudokuManager::EraserClick() {
   Block* cell = CurrentSelected();
-  if (cell && cell->canEdit) {
-    AddState(cell->index, cell->num, cell->hintNum);
-    cell->num = 0;
-    cell->hintNum = Notes{};
-    UpdateAllBlockUI();
-    SaveSudoku();
+  if (cell) {
+    if (auto step = Erase(board, cell->index)) {
+      stateList.push_back(std::move(*step));
+      UpdateAllBlockUI();
+      SaveSudoku();
+    }
   }
   Analytics::SendByMode(ev::ClassicClickEraser, ev::DailyClickEraser);
 }
@@ -138,16 +120,10 @@ void SudokuManager::OnUndoAction() {
   if (!stateList.empty()) {
     State last = std::move(stateList.back());
     stateList.pop_back();
-    Block* first = nullptr;
-    for (const BlockState& s : last.blockStates) {
-      if (s.index < 0 || s.index >= static_cast<int>(blocks.size())) continue;
-      Block* b = blocks[s.index];
-      if (!first) first = b;
-      b->num = s.value;
-      b->hintNum = s.hintValue;
-    }
+    State forward = Undo(board, last);
     DeSelectAll();
-    if (first) first->selected = true;
+    if (!forward.blockStates.empty() && forward.blockStates[0].index < static_cast<int>(blocks.size()))
+      blocks[forward.blockStates[0].index]->selected = true;
     UpdateAllBlockUI();
     SaveSudoku();
   }
@@ -156,11 +132,8 @@ void SudokuManager::OnUndoAction() {
 
 void SudokuManager::SaveSudoku() {
   if (blocks.size() != 81) return;  // never overwrite a saved game with a board not built
-  DataGame game;
-  game.blocks.reserve(81);
-  for (const Block* b : blocks) game.blocks.push_back(b->GetDataBlock());
   if (!GameManager::IsClassic) return;
-  if (const BoardProp* slot = GameManager::SavedGameOf(GameMaster::PhaseNum())) *slot = game;
+  if (const BoardProp* slot = GameManager::SavedGameOf(GameMaster::PhaseNum())) *slot = ToDataGame(board);
 }
 
 void SudokuManager::UpdateUI() {
@@ -174,8 +147,9 @@ void SudokuManager::UpdateUI() {
 }
 
 void SudokuManager::UpdateAllBlockUI() {
+  for (Block* b : blocks) b->SetDataBlock(CellRecord(board, b->index));
   for (Block* b : blocks) b->UpdateUI();
-  if (numberPad) numberPad->ShowFinishedDigits(blocks);
+  if (numberPad) numberPad->ShowFinishedDigits(board);
   CheckWin();
 }
 

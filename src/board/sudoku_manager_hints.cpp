@@ -25,15 +25,15 @@ void SudokuManager::GetHint() {
     return;
   }
   Block* cell = CurrentSelected();
-  if (stock < 0 || !cell || !cell->canEdit || cell->num == cell->andNum) return;
+  if (stock < 0 || !cell) return;
+  const int at = cell->index;
+  // The hint is the solution digit entered as a move; a cell that holds it already (or a given)
+  // takes none, and a damaged record without a solution digit takes none either.
+  auto step = Place(board, at, board.solution[at], GameManager::AutoRemoveNotes);
+  if (!step) return;
   GameManager::Hints = stock - 1;
   UpdateUI();
-  AddState(cell->index, cell->num, cell->hintNum);
-  size_t step = stateList.size() - 1;
-  cell->num = cell->andNum;
-  cell->hintNum = Notes{};
-  if (GameManager::AutoRemoveNotes && cell->num >= 1 && cell->num <= 9)
-    RemoveNoteAround(cell, cell->num, stateList[step]);
+  stateList.push_back(std::move(*step));
   SaveSudoku();
   UpdateAllBlockUI();
 }

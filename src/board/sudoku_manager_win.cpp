@@ -14,10 +14,7 @@
 namespace sudoku {
 
 bool SudokuManager::IsGameCompleted() const {
-  if (blocks.size() != 81) return false;
-  for (const Block* b : blocks)
-    if (!b->IsRigthInput()) return false;
-  return true;
+  return blocks.size() == 81 && IsComplete(board);
 }
 
 // Runs at the end of every full repaint. A board's win is booked once: later repaints of the
