@@ -168,6 +168,12 @@ class BoardTest : public FrameFixture {
     auto* grid = boardObj->CreateChild("Boxes");
     grid->AddGridLayout();
     manager = boardObj->AddComponent<SudokuManager>();
+    // No screen around the board: its refreshes go nowhere. (The links with a fallback of their
+    // own, JudgePhause, QuitThis, ResumeGame and ThirdMistake, stay unset.)
+    auto& l = manager->links;
+    for (auto* refresh : {&l.OnClickOk, &l.UpdateModeUI, &l.UpdateTimeUI, &l.UpdateWrongUI, &l.UpdateDailyUI,
+                          &l.DailyTimeUI, &l.UpdateDailyWrong, &l.CalendarRefresh})
+      *refresh = [] {};
     manager->totalEasyLevel = 3;  // level 2 has no file
     manager->totalMediumLevel = 1;
     manager->blockTemplate = cellTemplate.get();

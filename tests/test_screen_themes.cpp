@@ -98,6 +98,7 @@ TEST(ThemeManagerLists, NoToggleOnMeansTheFirstThemeAndEmptySlotsAreSkipped) {
   plat::PrefsStore::Get().OpenInMemory();
   plat::Widget root("Root");
   auto* themes = root.AddComponent<ThemeManager>();
+  themes->links.RecolourMore = [](const Theme&) {};  // no screen around it
   for (int i = 0; i < 6; ++i) themes->themes[i].MainBgColor = plat::Color{i / 10.0f, 0, 0, 1};
   plat::Widget* swatches[2] = {root.CreateChild("A"), root.CreateChild("B")};
   for (plat::Widget* w : swatches) {

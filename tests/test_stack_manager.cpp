@@ -16,6 +16,7 @@
 #include "ui/extention_methods.h"
 #include "ui/popup_animation.h"
 #include "ui/stack_manager.h"
+#include "unset_links.h"
 
 using namespace sudoku;
 
@@ -53,6 +54,7 @@ class Stack : public FrameFixture {
     h.UpdateAllBlockUI = [this] { calls.push_back("UpdateAllBlockUI"); };
     h.DailyJumpShow = [this] { calls.push_back("DailyJump.Show"); };
     h.CalendarOnClickBack = [this] { calls.push_back("Calendar.OnClickBack"); };
+    h.ShowWrongDialog = [this] { calls.push_back("showWrongDialog"); };
     listener = plat::AddLogListener([this](const std::string& text, const std::string&, plat::LogKind) {
       log.push_back(text);
       auto colon = text.find(':');
@@ -149,7 +151,7 @@ TEST_F(Stack, BackTableRows) {
       {"waringPanel", {"close waringPanel"}},
       {"freeHint", {"close freeHint"}},
       {"DailyPrefab", {"Calendar.OnClickBack"}},
-      {"ErrorHintPanel", {"close ErrorHintPanel"}},
+      {"ErrorHintPanel", {"close ErrorHintPanel", "showWrongDialog"}},
       {"FiveHintLevel", {"LoadNewGame(true)", "close FiveHintLevel"}},
       {"exitPanel", {"close exitPanel"}},
   };
@@ -167,12 +169,17 @@ TEST_F(Stack, BackTableRows) {
   EXPECT_EQ(sm->ThemeManager->canvasGroup()->alpha, 0);
 }
 
-TEST_F(Stack, RowsWithoutTheirHooksStillClose) {
+// A screen wired without a row's call still closes the window, and the missing call is reported.
+TEST_F(Stack, RowsWithoutTheirHooksStillCloseAndReportTheMissingCall) {
   sm->links = {};
+  UnsetLinkCatcher unset;
   for (plat::Widget* w : {sm->wrongPanel, sm->pausePanel, sm->NewGameCompleted, sm->quitPanel}) {
     ExtentionMethods::Activate(w);
     Back();
     EXPECT_FALSE(w->activeSelf()) << w->name();
+    auto reported = unset.Take();
+    ASSERT_EQ(reported.size(), 1u) << w->name();
+    EXPECT_NE(reported[0].file.find("stack_manager.cpp"), std::string::npos) << reported[0].file;
   }
   EXPECT_TRUE(Names().empty());
 }
