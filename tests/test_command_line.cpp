@@ -12,6 +12,8 @@
 #include "app/dev_host.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
+#include "platform/links.h"
+#include "unset_links.h"
 
 namespace {
 
@@ -114,6 +116,20 @@ TEST(Script, TokensAndLineNumberedFailures) {
   while (r.Step() == app::ScriptRunner::Status::Running) ++frames;
   EXPECT_EQ(frames, 3);
   EXPECT_NE(r.failure().find("line 2"), std::string::npos) << r.failure();
+}
+
+TEST(Script, ACallThroughAnUnsetLinkFailsTheScriptAtTheCommandThatLedToIt) {
+  app::RegisterCoreCommands();
+  UnsetLinkCatcher unset;
+  app::ScriptRunner r;
+  std::string error;
+  ASSERT_TRUE(r.LoadText("wait 0.02\nwait 1\n", &error));
+  EXPECT_EQ(r.Step(), app::ScriptRunner::Status::Running);
+  std::function<void()> never;
+  plat::Call{never};  // as a frame of the first command would
+  EXPECT_EQ(r.Step(), app::ScriptRunner::Status::Failed);
+  EXPECT_NE(r.failure().find("line 1: wait: a call through an unset link at"), std::string::npos) << r.failure();
+  EXPECT_NE(r.failure().find("test_command_line.cpp"), std::string::npos) << r.failure();
 }
 
 TEST(Script, WaitIsRefusedWhenLongerThanADayOrNotFinite) {

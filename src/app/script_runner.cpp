@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/links.h"
 #include "platform/resources.h"
 
 namespace app {
@@ -102,6 +103,15 @@ std::string ScriptRunner::GameQuit() {
 
 ScriptRunner::Status ScriptRunner::Step() {
   if (status_ != Status::Running) return status_;
+  // A call through a link the screen design left unset is a wiring fault: the script fails at
+  // the command whose frames made it (or before the first, when the screen's start made it).
+  if (auto unset = plat::TakeUnsetLinkCalls(); !unset.empty()) {
+    std::string why = "a call through an unset link at " + unset[0].file + ":" + std::to_string(unset[0].line);
+    failure_ = next_ == 0 ? "before line 1: " + why
+                          : "line " + std::to_string(lines_[next_ - 1].number) + ": " + lines_[next_ - 1].args[0] +
+                                ": " + why;
+    return status_ = Status::Failed;
+  }
   for (;;) {
     if (actionIndex_ < actions_.size()) {
       actions_[actionIndex_++]();

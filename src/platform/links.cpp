@@ -21,8 +21,10 @@ UnsetLinks& State() {
 void ReportUnsetLink(const char* file, int line) {
   UnsetLinkCall call{file ? file : "", line};
   auto& s = State();
-  if (s.calls.size() < kKeptCalls) s.calls.push_back(call);
-  if (s.report) s.report(call);
+  if (s.report)
+    s.report(call);
+  else if (s.calls.size() < kKeptCalls)
+    s.calls.push_back(call);
 }
 
 void SetUnsetLinkReport(std::function<void(const UnsetLinkCall&)> report) { State().report = std::move(report); }

@@ -21,15 +21,16 @@ struct UnsetLinkCall {
   int line = 0;
 };
 
-// Records the call, and hands it to the report when one is set (the test binary sets one).
+// Hands the call to the report when one is set (the test binary sets one), else records it.
 void ReportUnsetLink(const char* file, int line);
 void SetUnsetLinkReport(std::function<void(const UnsetLinkCall&)> report);
-// The recorded calls since the last take (at most the first 64), oldest first.
+// The calls recorded since the last take (at most the first 64), oldest first.
 std::vector<UnsetLinkCall> TakeUnsetLinkCalls();
 
-// Calls the link when it is set, else reports the call: `plat::Call(links.Show, arg)`. (A class
-// with a deduction guide, so that the call's place comes in as defaulted arguments after the
-// link's own.)
+// Calls the link when it is set, else reports the call: `plat::Call(links.Show, arg)`. It is a
+// class with a deduction guide, so that the call's place can come in as defaulted arguments
+// after the link's own; a bare name alone in the parentheses reads as a declaration, so write
+// `plat::Call{show}` for a link held in a local variable.
 template <class... A>
 struct Call {
   template <class R, class... P>
