@@ -186,7 +186,7 @@ TEST_F(CalendarTest, ChoosingADay) {
 
 TEST_F(CalendarTest, BackWithoutAnEntranceOnlyGuardsTheWinAndReports) {
   OpenCalendar();
-  GameManager::DailyNumber = 0;
+  GameManager::DailyNumber = CalendarEntry::Unset;
   cal->OnClickBack();
   EXPECT_FALSE(GameManager::IsDailyWin);
   EXPECT_TRUE(Sent("每日挑战_点击返回"));
@@ -207,7 +207,7 @@ TEST_F(CalendarTest, PlayStartsThePuzzleOfTheChosenDay) {
   DailyJump::intance->OnClick();
   EXPECT_EQ(GameManager::SeedNumber.Get(), 161);
   EXPECT_FALSE(GameManager::IsClassic);
-  EXPECT_EQ(GameManager::TempScence.Get(), 2);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::DailyGame);
   ASSERT_FALSE(host.methods.empty());
   EXPECT_EQ(host.methods.front(), "showFullScreenGameover");
   const std::vector<std::string> events = {"每日挑战_点击play", "游戏_总开局数", "游戏_每日挑战开局数"};

@@ -106,16 +106,16 @@ TEST_F(Clicks, SettingsOpenWithTheirMarkerAndTurnOpaqueATenthLater) {
   struct Case {
     void (ClickSendEvent::*handler)();
     bool classic;
-    int before, after;
+    ScreenState before, after;
     const char* event;
   };
   const Case cases[] = {
-      {&ClickSendEvent::HomeClickSetting, true, 3, 10, ev::ClassicClickSetting},
-      {&ClickSendEvent::HomeClickSetting, true, 0, 5, ev::ClassicClickSetting},
-      {&ClickSendEvent::HomeClickSetting, false, 3, 6, ev::DailyClickSetting},
-      {&ClickSendEvent::ErrorNumOnclick, true, 3, 10, ev::ClassicClickHome3Errors},
-      {&ClickSendEvent::ErrorNumOnclick, true, 4, 5, ev::ClassicClickHome3Errors},
-      {&ClickSendEvent::ErrorNumOnclick, false, 0, 6, ev::DailyClickHome3Errors},
+      {&ClickSendEvent::HomeClickSetting, true, ScreenState::ClassicGame, ScreenState::ClassicSettingsInGame, ev::ClassicClickSetting},
+      {&ClickSendEvent::HomeClickSetting, true, ScreenState::StartScreen, ScreenState::ClassicSettingsOutsideGame, ev::ClassicClickSetting},
+      {&ClickSendEvent::HomeClickSetting, false, ScreenState::ClassicGame, ScreenState::DailySettings, ev::DailyClickSetting},
+      {&ClickSendEvent::ErrorNumOnclick, true, ScreenState::ClassicGame, ScreenState::ClassicSettingsInGame, ev::ClassicClickHome3Errors},
+      {&ClickSendEvent::ErrorNumOnclick, true, ScreenState::CalendarFromGame, ScreenState::ClassicSettingsOutsideGame, ev::ClassicClickHome3Errors},
+      {&ClickSendEvent::ErrorNumOnclick, false, ScreenState::StartScreen, ScreenState::DailySettings, ev::DailyClickHome3Errors},
   };
   for (const Case& c : cases) {
     stack->SettingMenu->SetActive(false);
@@ -124,7 +124,7 @@ TEST_F(Clicks, SettingsOpenWithTheirMarkerAndTurnOpaqueATenthLater) {
     GameManager::IsClassic = c.classic;
     GameManager::TempScence = c.before;
     (clicks->*c.handler)();
-    EXPECT_EQ(GameManager::TempScence, c.after);
+    EXPECT_EQ(GameManager::TempScence.Get(), c.after);
     EXPECT_EQ(Sent(), Names{c.event});
     EXPECT_TRUE(stack->SettingMenu->activeSelf());
     EXPECT_EQ(stack->screenStack, Names{"SettingMenu"});
@@ -138,7 +138,7 @@ TEST_F(Clicks, SettingsOpenWithTheirMarkerAndTurnOpaqueATenthLater) {
 TEST_F(Clicks, DailyButtonOpensTheCalendarAndThemeOkClosesTheThemeWindow) {
   clicks->HomeClickDaily();
   EXPECT_TRUE(stack->DailyPrefab->activeSelf());
-  EXPECT_EQ(GameManager::DailyNumber, 2);
+  EXPECT_EQ(GameManager::DailyNumber.Get(), CalendarEntry::FromGameScreen);
   EXPECT_EQ(Sent(), Names{ev::ClassicClickDaily});
 
   plat::Widget* themeWindow = root->CreateChild("ThemeManager");

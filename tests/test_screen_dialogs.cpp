@@ -38,7 +38,7 @@ TEST_F(ScreenTest, LeaveGameConfirmationCancelResumesAndOkLeavesToTheStartPanelO
   menu->BackToClassic();
   QuitPanel::instance->OnClickOk();
   EXPECT_EQ(startPanel, 1);
-  EXPECT_EQ(GameManager::TempScence.Get(), 0);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::StartScreen);
   EXPECT_TRUE(GameManager::IsGamePause.Get());  // paused behind the start panel
   EXPECT_FALSE(Registered(stack, "quitPanel"));
 
@@ -48,7 +48,7 @@ TEST_F(ScreenTest, LeaveGameConfirmationCancelResumesAndOkLeavesToTheStartPanelO
   EXPECT_TRUE(Find("quitPanel")->FindDeep("DailyText")->activeSelf());
   QuitPanel::instance->OnClickOk();
   EXPECT_EQ(calendar, 1);
-  EXPECT_EQ(GameManager::TempScence.Get(), 1);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::CalendarFromStart);
   EXPECT_TRUE(GameManager::IsClassic.Get());
   menu->links = {};
 }

@@ -87,12 +87,12 @@ TEST_F(ScreenTest, MenuAndBackOperationsThatDoNothing) {
   Seconds(0.3);
   EXPECT_FLOAT_EQ(panel->localPosition().y, closedY);
 
-  GameManager::DailyNumber = 0;
-  GameManager::TempScence = 3;
+  GameManager::DailyNumber = CalendarEntry::Unset;
+  GameManager::TempScence = ScreenState::ClassicGame;
   size_t calls = host.methods.size();
   menu->OnClickBack();
   EXPECT_EQ(host.methods.size(), calls);
-  EXPECT_EQ(GameManager::TempScence.Get(), 3);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::ClassicGame);
 }
 
 TEST_F(ScreenTest, OnlyTheFirstStartOpensTheGuide) {

@@ -19,16 +19,21 @@ TEST_F(ScreenTest, SettingsBackControlSetsTheMarkerAndLeavesThePause) {
   Open();
   struct Case {
     bool classic;
-    int before, after;
+    ScreenState before, after;
   };
-  const Case cases[] = {{true, 10, 3}, {true, 5, 4}, {true, 8, 4}, {false, 6, 2}, {false, 7, 2}};
+  using S = ScreenState;
+  const Case cases[] = {{true, S::ClassicSettingsInGame, S::ClassicGame},
+                        {true, S::ClassicSettingsOutsideGame, S::CalendarFromGame},
+                        {true, S::ClassicStatistics, S::CalendarFromGame},
+                        {false, S::DailySettings, S::DailyGame},
+                        {false, S::DailyStatistics, S::DailyGame}};
   for (const Case& c : cases) {
     GameManager::IsClassic = c.classic;
     GameManager::TempScence = c.before;
     GameManager::IsGamePause = true;
     sudoku::ExtentionMethods::Activate(stack->SettingMenu);
     menu->SettingBack();
-    EXPECT_EQ(GameManager::TempScence.Get(), c.after) << c.classic << " " << c.before;
+    EXPECT_EQ(GameManager::TempScence.Get(), c.after) << c.classic << " " << static_cast<int>(c.before);
     EXPECT_TRUE(GameManager::IsGamePause.Get());
     EXPECT_TRUE(stack->screenStack.empty());
   }
@@ -89,7 +94,7 @@ TEST_F(ScreenTest, ADoubleTapOpensAPageOnce) {
   auto count = [this](const std::string& event) { return std::count(host.events.begin(), host.events.end(), event); };
   doubleTap("WrongLabel");
   EXPECT_EQ(count("经典模式_点击主页3次错误"), 1);
-  EXPECT_EQ(GameManager::TempScence.Get(), 10);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::ClassicSettingsInGame);
   doubleTap("StatisticsButton");
   EXPECT_EQ(count("设置界面_点击统计"), 1);
 }

@@ -218,14 +218,14 @@ TEST_F(StartTest, TheStartPanelSlidesAndHandsOver) {
   EXPECT_TRUE(panel->IsShowing());
   EXPECT_TRUE(plat::Input::ReachAtCentre(root.get(), classic).reachable);
 
-  GameManager::TempScence = 0;
-  GameManager::DailyNumber = 1;
+  GameManager::TempScence = ScreenState::StartScreen;
+  GameManager::DailyNumber = CalendarEntry::FromStartScreen;
   panel->OnClick(7);
-  EXPECT_EQ(GameManager::TempScence.Get(), 0);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::StartScreen);
   host.events.clear();
   panel->OnClick(2);
-  EXPECT_EQ(GameManager::TempScence.Get(), 3);
-  EXPECT_EQ(GameManager::DailyNumber.Get(), 2);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::ClassicGame);
+  EXPECT_EQ(GameManager::DailyNumber.Get(), CalendarEntry::FromGameScreen);
   EXPECT_TRUE(GameManager::IsClassic.Get());
   const std::vector<std::string> events = {"首页_点击经典", "游戏_总开局数", "游戏_普通模式开局数"};
   EXPECT_EQ(host.events, events);
@@ -236,8 +236,8 @@ TEST_F(StartTest, TheStartPanelSlidesAndHandsOver) {
   panel->Show();
   Frames(14);
   panel->OnClick(1);
-  EXPECT_EQ(GameManager::TempScence.Get(), 1);
-  EXPECT_EQ(GameManager::DailyNumber.Get(), 1);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::CalendarFromStart);
+  EXPECT_EQ(GameManager::DailyNumber.Get(), CalendarEntry::FromStartScreen);
   EXPECT_FALSE(GameManager::IsClassic.Get());
   EXPECT_TRUE(Sent("首页_点击每日挑战"));
   Frames(14);
@@ -253,12 +253,12 @@ TEST_F(StartTest, TheStartPanelTakesNoChoiceWhileItSlides) {
   InitGame* panel = InitGame::intance;
   plat::Widget* w = Find("StartPanel");
   for (int choice : {1, 2}) {
-    GameManager::TempScence = 0;
+    GameManager::TempScence = ScreenState::StartScreen;
     host.events.clear();
     panel->Show();
     Frames(4);
     panel->OnClick(choice);
-    EXPECT_EQ(GameManager::TempScence.Get(), 0) << choice;
+    EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::StartScreen) << choice;
     EXPECT_TRUE(host.events.empty()) << choice;
     Frames(14);
     EXPECT_FLOAT_EQ(w->localPosition().x, 0) << choice;

@@ -24,7 +24,7 @@ TEST_F(ScreenTest, TheThemeWindowOpensOnTheStoredTheme) {
   Seconds(0.7);
   EXPECT_FLOAT_EQ(themes->widget()->canvasGroup()->alpha, 1);
   EXPECT_TRUE(themes->themeToggles[3]->toggle()->isOn());
-  EXPECT_EQ(GameManager::TempScence.Get(), 20);
+  EXPECT_EQ(GameManager::TempScence.Get(), ScreenState::ThemePanel);
   // The back key: transparent at once, the game resumes, the window closes.
   GameManager::IsGamePause = true;
   stack->ProcessBackButton("ThemeManager");

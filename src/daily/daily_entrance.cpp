@@ -11,8 +11,8 @@ namespace sudoku {
 void DailyEntrance::Start() {
   // The game screen's start marked a classic game entered from the game screen; this screen
   // was entered for the daily challenge from the start screen.
-  GameManager::DailyNumber = 1;
-  GameManager::TempScence = 1;
+  GameManager::DailyNumber = CalendarEntry::FromStartScreen;
+  GameManager::TempScence = ScreenState::CalendarFromStart;
   GameManager::IsClassic = false;
   if (MainMenu::intance) {
     MainMenu::intance->Temp();

@@ -51,7 +51,7 @@ void DailyJump::Hide() {
 }
 
 void DailyJump::OnClick() {
-  GameManager::TempScence = 2;
+  GameManager::TempScence = ScreenState::DailyGame;
   random = std::make_unique<SubtractiveRandom>(GameManager::Seed);
   GameManager::IsClassic = false;
   GameManager::SeedNumber = random->Next(kDailyLevels);

@@ -10,8 +10,11 @@
 namespace sudoku {
 
 namespace {
-// The settings window opens from a running classic game (3 -> 10) or elsewhere in classic (5).
-void ClassicSettingsMarker() { GameManager::TempScence = GameManager::TempScence == 3 ? 10 : 5; }
+// The settings window opens from a running classic game or elsewhere in classic.
+void ClassicSettingsMarker() {
+  GameManager::TempScence = GameManager::TempScence == ScreenState::ClassicGame ? ScreenState::ClassicSettingsInGame
+                                                                                 : ScreenState::ClassicSettingsOutsideGame;
+}
 }  // namespace
 
 void ClickSendEvent::Awake() { RegisterInvokable("Canvasalpha", [this] { Canvasalpha(); }); }
@@ -20,13 +23,13 @@ void ClickSendEvent::HomeClickDaily() {
   AdSdk::Instance->showFullAds(
       [] {
         ExtentionMethods::Activate(StackManager::WindowOf(&StackManager::DailyPrefab));
-        GameManager::DailyNumber = 2;
+        GameManager::DailyNumber = CalendarEntry::FromGameScreen;
         Analytics::Send(ev::ClassicClickDaily);
       },
       GameManager::home_Daily);
 }
 
-void ClickSendEvent::MenuDaily() { GameManager::DailyNumber = 2; }
+void ClickSendEvent::MenuDaily() { GameManager::DailyNumber = CalendarEntry::FromGameScreen; }
 
 void ClickSendEvent::HomeClickSetting() {
   AdSdk::Instance->showFullAds(
@@ -38,7 +41,7 @@ void ClickSendEvent::HomeClickSetting() {
           ClassicSettingsMarker();
         } else {
           Analytics::Send(ev::DailyClickSetting);
-          GameManager::TempScence = 6;
+          GameManager::TempScence = ScreenState::DailySettings;
         }
       },
       GameManager::home_setting);
@@ -51,7 +54,7 @@ void ClickSendEvent::ErrorNumOnclick() {
     Analytics::Send(ev::ClassicClickHome3Errors);
     ClassicSettingsMarker();
   } else {
-    GameManager::TempScence = 6;
+    GameManager::TempScence = ScreenState::DailySettings;
     Analytics::Send(ev::DailyClickHome3Errors);
   }
 }

@@ -35,7 +35,7 @@ void InitController::OnClick(int index) {
         kClassicPlacement);
     Analytics::Send(ev::HomeClickClassic);
   } else if (index == 1) {
-    GameManager::DailyNumber = 1;
+    GameManager::DailyNumber = CalendarEntry::FromStartScreen;
     AdSdk::Instance->showFullAds(
         [] {
           GameManager::IsClassic = false;

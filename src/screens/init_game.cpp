@@ -36,9 +36,9 @@ void InitGame::OnClick(int index) {
   // would be ignored and leave it out of place, so the choice waits for a tap on the panel at rest.
   if (Sliding()) return;
   if (index == 2) {
-    GameManager::TempScence = 3;
+    GameManager::TempScence = ScreenState::ClassicGame;
     GameManager::IsClassic = true;
-    GameManager::DailyNumber = 2;
+    GameManager::DailyNumber = CalendarEntry::FromGameScreen;
     Hide();
     if (MainMenu::intance) MainMenu::intance->Temp();
     if (SudokuManager::intance) SudokuManager::intance->TempStart();
@@ -48,9 +48,9 @@ void InitGame::OnClick(int index) {
   } else if (index == 1) {
     AdSdk::Instance->showFullAds(
         [this] {
-          GameManager::TempScence = 1;
+          GameManager::TempScence = ScreenState::CalendarFromStart;
           GameManager::IsClassic = false;
-          GameManager::DailyNumber = 1;
+          GameManager::DailyNumber = CalendarEntry::FromStartScreen;
           Hide();
           if (MainMenu::intance) plat::Call(MainMenu::intance->links.DailyJumpShow);
         },

@@ -8,6 +8,7 @@
 #include "host/analytics_events.h"
 #include "platform/app_shell.h"
 #include "platform/clock.h"
+#include "platform/links.h"
 #include "platform/localization.h"
 #include "platform/parse_number.h"
 #include "platform/tweener.h"
@@ -35,9 +36,6 @@ void SetActive(plat::Widget* w, bool on) {
 StackManager* Stack() { return StackManager::Instance; }
 void RepaintBoard() {
   if (SudokuManager::intance) SudokuManager::intance->UpdateAllBlockUI();
-}
-void Run(const std::function<void()>& f) {
-  if (f) f();
 }
 // Shown again while its close is still playing, the pause window never went off and so is not
 // enabled anew: it fills its labels all the same.
@@ -68,9 +66,9 @@ void MainMenu::Start() {
     if (Stack()) ExtentionMethods::Activate(Stack()->NewbieGuidePanel);
   }
   (void)AdSdk::Instance->isVideoReady();
-  GameManager::TempScence = 3;
+  GameManager::TempScence = ScreenState::ClassicGame;
   GameManager::IsClassic = true;
-  GameManager::DailyNumber = 2;
+  GameManager::DailyNumber = CalendarEntry::FromGameScreen;
   Temp();
   if (SudokuManager::intance) SudokuManager::intance->TempStart();
 
@@ -295,17 +293,17 @@ void MainMenu::BackToClassic() {
 
 void MainMenu::ClassicClick() {
   QuitThis();
-  Run(links.DailyJumpShow);
-  GameManager::TempScence = 4;
+  plat::Call(links.DailyJumpShow);
+  GameManager::TempScence = ScreenState::CalendarFromGame;
 }
 
 void MainMenu::JumpToDaily() {
-  GameManager::TempScence = 4;
-  GameManager::DailyNumber = 2;
+  GameManager::TempScence = ScreenState::CalendarFromGame;
+  GameManager::DailyNumber = CalendarEntry::FromGameScreen;
   AdSdk::Instance->showFullAds(
       [this] {
         QuitThis();
-        Run(links.DailyJumpShow);
+        plat::Call(links.DailyJumpShow);
       },
       GameManager::home_todaily);
   Analytics::Send(ev::DiffClickDaily);
@@ -314,8 +312,8 @@ void MainMenu::JumpToDaily() {
 void MainMenu::OnClickOk() {
   AdSdk::Instance->showFullAds(
       [this] {
-        GameManager::TempScence = 4;
-        Run(links.DailyJumpShow);
+        GameManager::TempScence = ScreenState::CalendarFromGame;
+        plat::Call(links.DailyJumpShow);
         GameManager::IsClassic = true;
       },
       GameManager::daily_fail);
@@ -323,24 +321,24 @@ void MainMenu::OnClickOk() {
 }
 
 void MainMenu::OnClickBack() {
-  int from = GameManager::DailyNumber;
-  if (from == 2) {
+  CalendarEntry from = GameManager::DailyNumber;
+  if (from == CalendarEntry::FromGameScreen) {
     AdSdk::Instance->showFullAds(
         [this] {
-          Run(links.DailyJumpHide);
-          GameManager::TempScence = 3;
+          plat::Call(links.DailyJumpHide);
+          GameManager::TempScence = ScreenState::ClassicGame;
           ResumeGame();
           GameManager::IsClassic = true;
           if (SudokuManager::intance) SudokuManager::intance->TempStart();
           Temp();
         },
         GameManager::DailyBack);
-  } else if (from == 1) {
+  } else if (from == CalendarEntry::FromStartScreen) {
     AdSdk::Instance->showFullAds(
         [this] {
-          Run(links.InitGameShow);
-          Run(links.DailyJumpHide);
-          GameManager::TempScence = 0;
+          plat::Call(links.InitGameShow);
+          plat::Call(links.DailyJumpHide);
+          GameManager::TempScence = ScreenState::StartScreen;
         },
         GameManager::DailyBack);
   }

@@ -36,13 +36,15 @@ void MainMenu::SetupToggles() {
 void MainMenu::SettingBack() {
   ExtentionMethods::Deactivate(settingGameObj);
   if (!GameManager::IsClassic)
-    GameManager::TempScence = 2;
+    GameManager::TempScence = ScreenState::DailyGame;
+  else if (GameManager::TempScence == ScreenState::ClassicSettingsInGame)
+    GameManager::TempScence = ScreenState::ClassicGame;
   else
-    GameManager::TempScence = GameManager::TempScence == 10 ? 3 : 4;
+    GameManager::TempScence = ScreenState::CalendarFromGame;
 }
 
 void MainMenu::OnClickStatis() {
-  GameManager::TempScence = GameManager::IsClassic ? 8 : 7;
+  GameManager::TempScence = GameManager::IsClassic ? ScreenState::ClassicStatistics : ScreenState::DailyStatistics;
   AdSdk::Instance->showFullAds(
       [this] {
         if (tempStatis) tempStatis->UpdateUI();
@@ -71,7 +73,7 @@ void MainMenu::openThemeManager() {
         // double tap on the entry would land on its OK unseen).
         if (auto* group = ThemeManager ? ThemeManager->canvasGroup() : nullptr) group->interactable = false;
         plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
-        GameManager::TempScence = 20;
+        GameManager::TempScence = ScreenState::ThemePanel;
         Analytics::Send(ev::ClassicClickTheme);
       },
       GameManager::home_theme);

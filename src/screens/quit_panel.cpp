@@ -25,9 +25,9 @@ void QuitPanel::OnClickOk() {
         MainMenu* menu = MainMenu::intance;
         if (GameManager::IsClassic) {
           if (menu) plat::Call(menu->links.InitGameShow);
-          GameManager::TempScence = 0;
+          GameManager::TempScence = ScreenState::StartScreen;
         } else {
-          GameManager::TempScence = 1;
+          GameManager::TempScence = ScreenState::CalendarFromStart;
           if (menu) plat::Call(menu->links.DailyJumpShow);
           GameManager::IsClassic = true;
         }

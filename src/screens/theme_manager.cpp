@@ -69,7 +69,7 @@ void ThemeManager::UpdateTheme() {
 void ThemeManager::OnClickSkin() {
   if (auto* anim = widget()->GetComponent<plat::TriggerAnimator>()) anim->SetTrigger("init");
   plat::Scheduler::Get().InvokeByName(this, "Canvasalpha", 0.1f);
-  GameManager::TempScence = 20;
+  GameManager::TempScence = ScreenState::ThemePanel;
   Analytics::Send(ev::ClassicClickTheme);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/widget.h"
+#include "state/navigation_markers.h"
 #include "state/pref_props.h"
 
 namespace sudoku {
@@ -26,9 +27,9 @@ struct GameManager {
   // ---- mode and navigation ----
   static inline const BoolProp IsClassic{{"IsClassic"}};
   static inline const IntProp GameMode{{"GameMode"}, 0};
-  static inline const IntProp TempScence{{"TempScence"}, 0};
+  static inline const MarkerProp<ScreenState> TempScence{{{"TempScence"}, 0}};
   static inline const IntProp TypeScence{{"TypeScence"}, 0};
-  static inline const IntProp DailyNumber{{"DailyNumber"}, 0};
+  static inline const MarkerProp<CalendarEntry> DailyNumber{{{"DailyNumber"}, 0}};
   static inline const BoolProp IsGamePause{{"isGamePause"}};
   static inline const BoolProp IsFirstOpen{{"IsFirstOpen"}};
   static inline const BoolProp IsFirstPlay{{"IsFirstPlay"}};
