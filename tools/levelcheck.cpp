@@ -1,6 +1,7 @@
 // levelcheck: checks a levels folder (Easy/, Medium/, Hard/, Expert/) and prints a summary per
 // difficulty; every fault is named with its file, and any fault makes the exit status 1.
-//   levelcheck [--min-levels N] <levels dir>
+//   levelcheck [--min-levels N] [--step-sample N] <levels dir>
+// --step-sample N walks the hints' next steps of every N-th level only (default 1: all; 0: none).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,11 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int i = 1; i < argc && ok; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--min-levels" && i + 1 < argc) {
+    if ((arg == "--min-levels" || arg == "--step-sample") && i + 1 < argc) {
       char* end = nullptr;
       const long n = std::strtol(argv[++i], &end, 10);
       ok = *end == '\0' && n >= 0 && n < 1000000;
-      options.minLevels = int(n);
+      (arg == "--min-levels" ? options.minLevels : options.stepSample) = int(n);
     } else if (dir.empty() && !arg.empty() && arg[0] != '-') {
       dir = arg;
     } else {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!ok || dir.empty()) {
-    std::fprintf(stderr, "usage: levelcheck [--min-levels N] <levels dir>\n");
+    std::fprintf(stderr, "usage: levelcheck [--min-levels N] [--step-sample N] <levels dir>\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();

@@ -27,7 +27,18 @@ struct Best {
   int length = 1 << 30;
   int digit = 0;
   CellSet targets;
+  CellSet chain;  // the cells the chain runs through, both ends included
 };
+
+// The cells on the way back from a search state to the start; parents hold the state a state
+// was reached from (-1 at the start's neighbours), a state being cell * width + something.
+template <class Parents>
+CellSet ChainCells(const Parents& parent, int state, int width, int start) {
+  CellSet cells;
+  cells.Add(start);
+  for (; state >= 0; state = parent[state]) cells.Add(state / width);
+  return cells;
+}
 
 }  // namespace
 
@@ -64,7 +75,10 @@ bool ApplySimpleColouring(Board& b, Step& step) {
       for (int side = 0; side < 2; ++side) {
         bool clash = false;
         sides[side].ForEach([&](int cell) { clash |= !(PeerSet(cell) & sides[side]).Empty(); });
-        if (clash && EliminateFrom(b, step, sides[side], d)) return true;
+        if (clash && EliminateFrom(b, step, sides[side], d)) {
+          step.pattern = sides[0] | sides[1];
+          return true;
+        }
       }
       // Colour trap: a cell outside the cluster that sees both colours.
       CellSet seen[2];
@@ -72,7 +86,10 @@ bool ApplySimpleColouring(Board& b, Step& step) {
         sides[side].ForEach([&](int cell) { seen[side] = seen[side] | PeerSet(cell); });
       }
       const CellSet targets = (seen[0] & seen[1] & withDigit).Without(sides[0] | sides[1]);
-      if (EliminateFrom(b, step, targets, d)) return true;
+      if (EliminateFrom(b, step, targets, d)) {
+        step.pattern = sides[0] | sides[1];
+        return true;
+      }
     }
   }
   return false;
@@ -89,10 +106,12 @@ bool ApplyXChain(Board& b, Step& step) {
       // dist[0][c]: c is not the digit whenever `start` is not (reached over a weak link).
       std::array<std::array<int8_t, kCells>, 2> dist;
       for (auto& row : dist) row.fill(-1);
+      std::array<int16_t, 2 * kCells> parent;  // by state 2 * cell + onStrong, set when reached
       int queue[2 * kCells];
       int head = 0, tail = 0;
       strong[start].ForEach([&](int c) {
         dist[1][c] = 1;
+        parent[2 * c + 1] = -1;
         queue[tail++] = 2 * c + 1;
       });
       while (head < tail) {
@@ -105,6 +124,7 @@ bool ApplyXChain(Board& b, Step& step) {
         links.ForEach([&](int c) {
           if (dist[1 - onStrong][c] >= 0) return;
           dist[1 - onStrong][c] = int8_t(next);
+          parent[2 * c + (1 - onStrong)] = int16_t(2 * cell + onStrong);
           queue[tail++] = 2 * c + (1 - onStrong);
         });
       }
@@ -114,12 +134,13 @@ bool ApplyXChain(Board& b, Step& step) {
         CellSet targets = PeerSet(start) & PeerSet(end) & withDigit;
         targets.Remove(start);
         targets.Remove(end);
-        if (!targets.Empty()) best = {len, d, targets};
+        if (!targets.Empty()) best = {len, d, targets, ChainCells(parent, 2 * end + 1, 2, start)};
       }
     });
   }
   if (best.digit == 0) return false;
   step.length = best.length;
+  step.pattern = best.chain;
   return EliminateFrom(b, step, best.targets, best.digit);
 }
 
@@ -136,9 +157,11 @@ bool ApplyXYChain(Board& b, Step& step) {
       // dist[c][v]: number of cells in the chain when "start is not endDigit" forces c = v.
       std::array<std::array<int8_t, 10>, kCells> dist;
       for (auto& row : dist) row.fill(-1);
+      std::array<int16_t, kCells * 10> parent;  // by state cell * 10 + value, set when reached
       int queue[kCells * 10];
       int head = 0, tail = 0;
       dist[start][firstTrue] = 1;
+      parent[start * 10 + firstTrue] = -1;
       queue[tail++] = start * 10 + firstTrue;
       while (head < tail) {
         const int cell = queue[head] / 10;
@@ -151,6 +174,7 @@ bool ApplyXYChain(Board& b, Step& step) {
           const int forced = std::countr_zero(uint16_t(b.Candidates(c) & ~DigitBit(value))) + 1;
           if (dist[c][forced] >= 0) return;
           dist[c][forced] = int8_t(next);
+          parent[c * 10 + forced] = int16_t(cell * 10 + value);
           queue[tail++] = c * 10 + forced;
         });
       }
@@ -161,12 +185,13 @@ bool ApplyXYChain(Board& b, Step& step) {
         CellSet targets = PeerSet(start) & PeerSet(end) & withDigit;
         targets.Remove(start);
         targets.Remove(end);
-        if (!targets.Empty()) best = {len, endDigit, targets};
+        if (!targets.Empty()) best = {len, endDigit, targets, ChainCells(parent, end * 10 + endDigit, 10, start)};
       }
     }
   });
   if (best.digit == 0) return false;
   step.length = best.length;
+  step.pattern = best.chain;
   return EliminateFrom(b, step, best.targets, best.digit);
 }
 

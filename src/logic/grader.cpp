@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "logic/next_step.h"
+
 namespace sudoku::logic {
 namespace {
 
@@ -37,13 +39,8 @@ constexpr Entry kOrder[] = {
 };
 
 void CheckAgainst(const Step& step, const Grid& solution) {
-  for (const Change& c : step.changes) {
-    const bool wrong = c.placed ? solution[c.cell] != c.digit : solution[c.cell] == c.digit;
-    if (wrong) {
-      throw std::logic_error(std::string(NameOf(step.technique)) + " removed the solution digit " +
-                             std::to_string(c.digit) + " of cell " + std::to_string(c.cell));
-    }
-  }
+  const std::string fault = StepFault(step, solution);
+  if (!fault.empty()) throw std::logic_error(fault);
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ bool ApplyPointing(Board& b, Step& step) {
       int lines[2];
       const int n = LinesHolding(cells, lines);
       for (int i = 0; i < n; ++i) {
-        if (EliminateFrom(b, step, UnitSet(lines[i]).Without(UnitSet(box)), d)) return true;
+        if (EliminateFrom(b, step, UnitSet(lines[i]).Without(UnitSet(box)), d)) {
+          step.houses.Add(box);
+          step.houses.Add(lines[i]);
+          step.pattern = cells;
+          return true;
+        }
       }
     }
   }
@@ -61,7 +66,12 @@ bool ApplyClaiming(Board& b, Step& step) {
       const CellSet cells = b.CellsWith(d, line);
       if (cells.Count() < 2) continue;
       const int box = BoxHolding(cells);
-      if (box >= 0 && EliminateFrom(b, step, UnitSet(box).Without(UnitSet(line)), d)) return true;
+      if (box >= 0 && EliminateFrom(b, step, UnitSet(box).Without(UnitSet(line)), d)) {
+        step.houses.Add(line);
+        step.houses.Add(box);
+        step.pattern = cells;
+        return true;
+      }
     }
   }
   return false;
@@ -92,9 +102,13 @@ bool ApplyNakedSubset(Board& b, Step& step, int size) {
       for (uint16_t m = digits; m != 0; m &= m - 1) {
         any |= EliminateFrom(b, step, rest, std::countr_zero(m) + 1);
       }
+      if (any) step.pattern = subset;
       return any;
     });
-    if (found) return true;
+    if (found) {
+      step.houses.Add(u);
+      return true;
+    }
   }
   return false;
 }
@@ -127,9 +141,13 @@ bool ApplyHiddenSubset(Board& b, Step& step, int size) {
       for (int d = 1; d <= 9; ++d) {
         if ((keep & DigitBit(d)) == 0) any |= EliminateFrom(b, step, cells, d);
       }
+      if (any) step.pattern = cells;
       return any;
     });
-    if (found) return true;
+    if (found) {
+      step.houses.Add(u);
+      return true;
+    }
   }
   return false;
 }
@@ -163,6 +181,11 @@ bool ApplyFish(Board& b, Step& step, int size) {
         for (uint16_t m = cover; m != 0; m &= m - 1) {
           const int coverUnit = coverFirst + std::countr_zero(m);
           any |= EliminateFrom(b, step, UnitSet(coverUnit).Without(baseCells), d);
+        }
+        if (any) {
+          for (int i = 0; i < size; ++i) step.houses.Add(baseFirst + bases[idx[i]]);
+          for (uint16_t m = cover; m != 0; m &= m - 1) step.houses.Add(coverFirst + std::countr_zero(m));
+          step.pattern = baseCells & b.CellsWith(d);
         }
         return any;
       });

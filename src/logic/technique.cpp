@@ -30,6 +30,7 @@ constexpr std::array<Info, kTechniqueCount> kInfo = {{
     {"simple colouring", 4, 360},
     {"x-chain", 4, 380},
     {"xy-chain", 4, 420},
+    {"full house", 1, 5},
 }};
 
 }  // namespace

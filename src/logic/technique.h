@@ -28,9 +28,12 @@ enum class Technique {
   SimpleColouring,
   XChain,
   XYChain,
+  // The last empty cell of a house. The grader never looks for it (a hidden single finds the
+  // same digit), so it comes after the grader's techniques and leaves the grades alone.
+  FullHouse,
 };
 
-inline constexpr int kTechniqueCount = int(Technique::XYChain) + 1;
+inline constexpr int kTechniqueCount = int(Technique::FullHouse) + 1;
 
 // Tier 1 singles, 2 locked candidates and pairs, 3 triples, quads and fish, 4 wings and
 // chains. Tier 5 (no technique) means the puzzle needs guessing.

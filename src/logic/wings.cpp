@@ -15,6 +15,21 @@ CellSet Pair(int a, int b) {
 bool IsBivalue(const Board& b, int cell) { return b.Value(cell) == 0 && b.CandidateCount(cell) == 2; }
 int Digit(uint16_t singleBit) { return std::countr_zero(singleBit) + 1; }
 
+// The house two cells that see each other share: their box, else their row, else their column.
+int SharedUnit(int a, int b) {
+  if (BoxOf(a) == BoxOf(b)) return 18 + BoxOf(a);
+  if (RowOf(a) == RowOf(b)) return RowOf(a);
+  return 9 + ColOf(a);
+}
+
+// Records a wing around a pivot: its three cells and the houses that join the pivot to each wing.
+void RecordWing(Step& step, int pivot, int a, int c) {
+  step.pattern = Pair(a, c);
+  step.pattern.Add(pivot);
+  step.houses.Add(SharedUnit(pivot, a));
+  step.houses.Add(SharedUnit(pivot, c));
+}
+
 }  // namespace
 
 bool ApplyXYWing(Board& b, Step& step) {
@@ -31,6 +46,7 @@ bool ApplyXYWing(Board& b, Step& step) {
       PeerSet(pivot).ForEach([&](int c) {
         if (found || c == a || !IsBivalue(b, c) || b.Candidates(c) != wanted) return;
         found = EliminateFrom(b, step, CommonPeers(Pair(a, c)), Digit(z));
+        if (found) RecordWing(step, pivot, a, c);
       });
     });
     if (found) return true;
@@ -52,6 +68,7 @@ bool ApplyXYZWing(Board& b, Step& step) {
         CellSet wing = Pair(a, c);
         wing.Add(pivot);
         found = EliminateFrom(b, step, CommonPeers(wing), Digit(z));
+        if (found) RecordWing(step, pivot, a, c);
       });
     });
     if (found) return true;
@@ -74,7 +91,11 @@ bool ApplyWWing(Board& b, Step& step) {
           const int p = ends.First();
           const int q = ends.Without(Pair(p, p)).First();
           const bool linked = (Sees(p, a) && Sees(q, c)) || (Sees(p, c) && Sees(q, a));
-          if (linked && EliminateFrom(b, step, CommonPeers(Pair(a, c)), other)) return true;
+          if (linked && EliminateFrom(b, step, CommonPeers(Pair(a, c)), other)) {
+            step.houses.Add(u);
+            step.pattern = Pair(a, c) | ends;
+            return true;
+          }
         }
       }
     }

@@ -11,6 +11,7 @@
 
 #include "model/board_json.h"
 #include "logic/brute_solver.h"
+#include "logic/next_step.h"
 
 namespace sudoku::tools {
 namespace {
@@ -67,9 +68,26 @@ void CheckSolution(const Grid& puzzle, const Grid& solution, LevelCheck& check) 
   }
 }
 
+// The hints' walk: every next step from the givens to the full board is sound, and there is one
+// at every point (the game's hints and coach never run dry on a shipped puzzle).
+void CheckSteps(const Grid& puzzle, const Grid& solution, LevelCheck& check) {
+  int steps = 0;
+  std::string fault;
+  const bool full = WalkSolutionPath(puzzle, [&](const Board&, const Step& step) {
+    ++steps;
+    fault = StepFault(step, solution);
+    return fault.empty();
+  });
+  if (!fault.empty()) {
+    check.faults.push_back("next step " + std::to_string(steps) + ": " + fault);
+  } else if (!full) {
+    check.faults.push_back("no next step after " + std::to_string(steps) + " steps");
+  }
+}
+
 }  // namespace
 
-LevelCheck CheckLevelText(std::string_view text, Difficulty d) {
+LevelCheck CheckLevelText(std::string_view text, Difficulty d, bool walkSteps) {
   LevelCheck check;
   DataGame game;
   std::string why;
@@ -105,6 +123,7 @@ LevelCheck CheckLevelText(std::string_view text, Difficulty d) {
   if (std::string rule = RuleFault(d, check.info.grade); !rule.empty()) {
     check.faults.push_back(rule);
   }
+  if (walkSteps) CheckSteps(puzzle, solution, check);
   return check;
 }
 
@@ -181,7 +200,8 @@ CheckReport CheckLevelsDir(const std::filesystem::path& dir, const CheckOptions&
         report.faults.push_back(name + ": cannot be read");
         continue;
       }
-      const LevelCheck check = CheckLevelText(*text, d);
+      const bool walk = options.stepSample > 0 && n % options.stepSample == 0;
+      const LevelCheck check = CheckLevelText(*text, d, walk);
       for (const std::string& fault : check.faults) report.faults.push_back(name + ": " + fault);
       if (!check.graded) continue;
 

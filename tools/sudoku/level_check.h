@@ -22,7 +22,8 @@ struct LevelInfo {
 };
 
 // Checks the text of one level file of the set: the saved board form, 81 cells, givens and
-// empty editable cells, a single solution equal to the andNum grid, and the set's grading rule.
+// empty editable cells, a single solution equal to the andNum grid, the set's grading rule, and
+// (with `walkSteps`) that every next step from the givens to the end is sound.
 // Returns the faults found (empty: the level is sound); `info` is filled when the board is sound
 // enough to be graded (`graded` tells).
 struct LevelCheck {
@@ -30,7 +31,7 @@ struct LevelCheck {
   bool graded = false;
   LevelInfo info;
 };
-LevelCheck CheckLevelText(std::string_view text, Difficulty d);
+LevelCheck CheckLevelText(std::string_view text, Difficulty d, bool walkSteps = true);
 
 struct SetSummary {
   int levels = 0;
@@ -49,6 +50,7 @@ struct CheckReport {
 
 struct CheckOptions {
   int minLevels = kMinLevels;
+  int stepSample = 1;  // walk the next steps of every N-th level of each set (0: none)
 };
 
 // Checks a levels folder holding Easy/, Medium/, Hard/ and Expert/: every file as above, the

@@ -1,0 +1,155 @@
+#include "logic/next_step.h"
+
+#include <vector>
+
+#include "logic/technique.h"
+
+namespace sudoku::logic {
+namespace {
+
+using Finder = bool (*)(Board&, Step&);
+
+struct Rung {
+  Technique technique;
+  Finder find;
+  std::string_view key;
+};
+
+constexpr std::string_view kColumnSingleKey = "hidden-single-column";
+
+constexpr Rung kLadder[] = {
+    {Technique::FullHouse, ApplyFullHouse, "full-house"},
+    {Technique::HiddenSingleBox, ApplyHiddenSingleBox, "hidden-single-box"},
+    {Technique::HiddenSingleLine, ApplyHiddenSingleLine, "hidden-single-row"},  // or a column's
+    {Technique::NakedSingle, ApplyNakedSingle, "naked-single"},
+    {Technique::Pointing, ApplyPointing, "pointing"},
+    {Technique::Claiming, ApplyClaiming, "claiming"},
+    {Technique::NakedPair, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 2); }, "naked-pair"},
+    {Technique::HiddenPair, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 2); }, "hidden-pair"},
+    {Technique::NakedTriple, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 3); }, "naked-triple"},
+    {Technique::HiddenTriple, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 3); }, "hidden-triple"},
+    {Technique::XWing, [](Board& b, Step& s) { return ApplyFish(b, s, 2); }, "x-wing"},
+    {Technique::XYWing, ApplyXYWing, "xy-wing"},
+    {Technique::XYZWing, ApplyXYZWing, "xyz-wing"},
+    {Technique::Swordfish, [](Board& b, Step& s) { return ApplyFish(b, s, 3); }, "swordfish"},
+    {Technique::WWing, ApplyWWing, "w-wing"},
+    {Technique::SimpleColouring, ApplySimpleColouring, "simple-colouring"},
+    {Technique::XChain, ApplyXChain, "x-chain"},
+    {Technique::XYChain, ApplyXYChain, "xy-chain"},
+    {Technique::NakedQuad, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 4); }, "naked-quad"},
+    {Technique::HiddenQuad, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 4); }, "hidden-quad"},
+    {Technique::Jellyfish, [](Board& b, Step& s) { return ApplyFish(b, s, 4); }, "jellyfish"},
+};
+
+// The first placed `digit` among the cell's peers, or -1 (the candidate went by other logic).
+int PlacedPeer(const Board& b, int cell, int digit) {
+  int found = -1;
+  PeerSet(cell).ForEach([&](int peer) {
+    if (found < 0 && b.Value(peer) == digit) found = peer;
+  });
+  return found;
+}
+
+// A single's pattern, from the board before it: for a hidden single the placed digits that keep
+// the digit out of the house's other empty cells, for a naked single one placed peer of each
+// other digit.
+CellSet SinglePattern(const Board& before, const Step& step) {
+  const Change& placed = step.changes.front();
+  CellSet pattern;
+  if (step.technique == Technique::NakedSingle) {
+    for (int d = 1; d <= 9; ++d) {
+      const int peer = d == placed.digit ? -1 : PlacedPeer(before, placed.cell, d);
+      if (peer >= 0) pattern.Add(peer);
+    }
+    return pattern;
+  }
+  for (uint8_t cell : UnitCells(*step.houses.begin())) {
+    if (cell == placed.cell || before.Value(cell) != 0) continue;
+    const int peer = PlacedPeer(before, cell, placed.digit);
+    if (peer >= 0) pattern.Add(peer);
+  }
+  return pattern;
+}
+
+}  // namespace
+
+Board BoardOf(const Position& position) {
+  Board board(position.digits);
+  if (position.notes) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      if (board.Value(cell) == 0) board.SetCandidates(cell, board.Candidates(cell) & (*position.notes)[cell]);
+    }
+  }
+  return board;
+}
+
+std::optional<Step> FindNextStep(const Board& board) {
+  if (board.IsSolved() || board.HasContradiction()) return std::nullopt;
+  Board scratch = board;  // a finder that finds nothing leaves it alone
+  for (const Rung& rung : kLadder) {
+    Step step;
+    step.technique = rung.technique;
+    if (!rung.find(scratch, step)) continue;
+    if (rung.technique == Technique::HiddenSingleBox || rung.technique == Technique::HiddenSingleLine ||
+        rung.technique == Technique::NakedSingle) {
+      step.pattern = SinglePattern(board, step);
+    }
+    return step;
+  }
+  return std::nullopt;
+}
+
+std::optional<Step> FindNextStep(const Position& position) { return FindNextStep(BoardOf(position)); }
+
+std::string_view StepKey(const Step& step) {
+  if (step.technique == Technique::HiddenSingleLine && *step.houses.begin() >= 9) return kColumnSingleKey;
+  for (const Rung& rung : kLadder) {
+    if (rung.technique == step.technique) return rung.key;
+  }
+  return {};
+}
+
+std::span<const std::string_view> StepKeys() {
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> out;
+    for (const Rung& rung : kLadder) {
+      out.push_back(rung.key);
+      if (rung.technique == Technique::HiddenSingleLine) out.push_back(kColumnSingleKey);
+    }
+    return out;
+  }();
+  return keys;
+}
+
+std::string StepFault(const Step& step, const Grid& solution) {
+  for (const Change& c : step.changes) {
+    const int right = solution[c.cell];
+    const std::string cell = " cell " + std::to_string(c.cell);
+    if (c.placed && right != c.digit) {
+      return std::string(NameOf(step.technique)) + " placed " + std::to_string(c.digit) + " in" + cell +
+             ", whose solution digit is " + std::to_string(right);
+    }
+    if (!c.placed && right == c.digit) {
+      return std::string(NameOf(step.technique)) + " removed the solution digit " + std::to_string(c.digit) +
+             " of" + cell;
+    }
+  }
+  return {};
+}
+
+bool WalkSolutionPath(const Grid& puzzle, const std::function<bool(const Board&, const Step&)>& visit) {
+  Board board(puzzle);
+  while (const std::optional<Step> step = FindNextStep(board)) {
+    if (!visit(board, *step)) return false;
+    for (const Change& c : step->changes) {
+      if (c.placed) {
+        board.Place(c.cell, c.digit);
+      } else {
+        board.Eliminate(c.cell, c.digit);
+      }
+    }
+  }
+  return board.IsSolved() && !board.HasContradiction();
+}
+
+}  // namespace sudoku::logic
