@@ -3,6 +3,7 @@
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
+#include "model/award_rule.h"
 #include "platform/animator.h"
 #include "platform/localization.h"
 #include "platform/links.h"
@@ -123,16 +124,16 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (!classic) {
     int won = GameManager::DailyWin;  // booked with the win
     if (award_num) award_num->SetText(std::to_string(won));
-    const std::string* cup = won == 10 ? &plate_01 : won == 20 ? &plate_02 : won == 30 ? &plate_03 : nullptr;
-    if (cup) {
+    if (Cup cup = CupFor(won); cup != Cup::None) {
+      const std::string* icons[] = {&plate_01, &plate_02, &plate_03};
+      const char* events[] = {ev::DailyBronzeCup, ev::DailySilverCup, ev::DailyGoldCup};
+      int i = static_cast<int>(cup) - 1;
       show(award, false);
       if (plate) {
-        plate->EditGraphic().icon = *cup;
+        plate->EditGraphic().icon = *icons[i];
         plate->SetActive(true);
       }
-      if (won == 10) Analytics::Send(ev::DailyBronzeCup);
-      if (won == 20) Analytics::Send(ev::DailySilverCup);
-      if (won == 30) Analytics::Send(ev::DailyGoldCup);
+      Analytics::Send(events[i]);
     }
   }
   if (gameCompletedDailog) {

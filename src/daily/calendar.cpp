@@ -6,6 +6,7 @@
 
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
+#include "model/award_rule.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/prefs.h"
@@ -145,26 +146,12 @@ void Calendar::CleanData() {
 }
 
 void Calendar::PlateUpdate() {
-  int d = GameManager::DailyWin;
-  if (d <= 0) return;
-  float bar = 0;
+  int wins = GameManager::DailyWin;
+  if (wins <= 0) return;
   Show(slider_fill);
-  if (d <= 9) {
-    bar = static_cast<float>(d) * 0.033f;
-  } else if (d <= 19) {
-    Show(plate_01);
-    bar = static_cast<float>(d - 10) * 0.033f + 0.33f;
-  } else if (d < MaxDay) {
-    Show(plate_01);
-    Show(plate_02);
-    bar = static_cast<float>(d - 20) * 0.033f + 0.66f;
-  } else {
-    Show(plate_01);
-    Show(plate_02);
-    Show(plate_03);
-    bar = 1;
-  }
-  if (award_slider) award_slider->SetSliderValue(bar);
+  plat::Widget* plates[kCupCount] = {plate_01, plate_02, plate_03};
+  for (int i = 0; i < CupsShown(wins, MaxDay); ++i) Show(plates[i]);
+  if (award_slider) award_slider->SetSliderValue(BarValue(wins, MaxDay));
 }
 
 // ---------------- layout ----------------

@@ -18,6 +18,7 @@
 #include "design/screens.h"
 #include "design/slider_fill.h"
 #include "design/themes.h"
+#include "model/award_rule.h"
 #include "platform/app_shell.h"
 #include "platform/localization.h"
 #include "screens/main_menu.h"
@@ -107,24 +108,25 @@ void BuildAward(Widget* header, sudoku::Calendar* cal) {
   cal->award_slider = bar;
   cal->slider_fill = fill;
 
+  // Each cup at its share of the bar, over the wins it takes; the gold cup's caption is the
+  // month's length (every day of the month).
   const struct {
     const char* name;
-    float share;
     Color colour;
-    const char* caption;
-  } plates[] = {{"Plate1", 0.33f, kBronze, "10"}, {"Plate2", 0.66f, kSilverOnHeader, "20"}, {"Plate3", 1.0f, kGold, nullptr}};
+  } plates[sudoku::kCupCount] = {{"Plate1", kBronze}, {"Plate2", kSilverOnHeader}, {"Plate3", kGold}};
   Widget** fields[] = {&cal->plate_01, &cal->plate_02, &cal->plate_03};
-  for (int i = 0; i < 3; ++i) {
-    float x = kLeft + kWidth * plates[i].share;
+  for (int i = 0; i < sudoku::kCupCount; ++i) {
+    bool last = i == sudoku::kCupCount - 1;
+    float x = kLeft + kWidth * sudoku::kCupShare[i];
     PlaceAt(Icon(award, std::string(plates[i].name) + "Hollow", "cup", {48, 48}, kCupHollow), x, 34);
     Widget* plate = Icon(award, plates[i].name, "cup", {48, 48}, plates[i].colour);
     PlaceAt(plate, x, 34);
     plate->SetActive(false);
     *fields[i] = plate;
-    Widget* caption = Text(award, std::string(plates[i].name) + "Wins", plates[i].caption ? plates[i].caption : "",
-                           22, kWhite, {60, 30}, true);
+    Widget* caption = Text(award, std::string(plates[i].name) + "Wins",
+                           last ? "" : std::to_string(sudoku::kCupWins[i]), 22, kWhite, {60, 30}, true);
     PlaceAt(caption, x, 120);
-    if (!plates[i].caption) cal->lastDay = caption;
+    if (last) cal->lastDay = caption;
   }
   cal->lastDay->SetName("LastDayLabel");
 }
