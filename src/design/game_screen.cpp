@@ -91,10 +91,12 @@ void BuildGameScreen(plat::Widget* parent) {
   themeWindow->SetActive(false);
   themeWindow->SetSize(plat::kDesignWidth, plat::kDesignHeight);
   s.themes = themeWindow->AddComponent<sudoku::ThemeManager>();
-  // Texts and cards follow too, and the board controller repaints the notes button.
+  // Texts and cards follow too, the board controller repaints the notes button, and the cells
+  // take the new colours at once (not at the next tap).
   s.themes->links.RecolourMore = [inks, board = s.board](const sudoku::Theme& t) {
     inks->Apply(t);
     board->UpdateUI();
+    board->UpdateAllBlockUI();
   };
 
   sudoku::MainMenu* menu = s.menu;
