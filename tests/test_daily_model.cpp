@@ -65,6 +65,27 @@ TEST(CalendarModel, MonthsYearsAndMonthArithmetic) {
   EXPECT_EQ(AddDays(D(2026, 12, 31), 1), D(2027, 1, 1));
 }
 
+// The calendar reaches this month and the eleven before it, across a year's end.
+TEST(CalendarModel, MonthsAndYearsWithinReach) {
+  const struct {
+    Date today;
+    int year, month;
+    bool month_reachable, year_reachable;
+  } cases[] = {
+      {D(2026, 7, 31), 2026, 7, true, true},    {D(2026, 7, 31), 2026, 8, false, true},
+      {D(2026, 7, 31), 2025, 8, true, true},    {D(2026, 7, 31), 2025, 7, false, true},
+      {D(2026, 7, 31), 2024, 12, false, false}, {D(2026, 7, 31), 2027, 1, false, false},
+      {D(2026, 12, 1), 2026, 1, true, true},    {D(2026, 12, 1), 2025, 12, false, false},
+      {D(2026, 1, 1), 2025, 2, true, true},     {D(2026, 1, 1), 2025, 1, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+    EXPECT_EQ(MonthReachable(c.today, c.year, c.month), c.month_reachable);
+    EXPECT_EQ(YearReachable(c.today, c.year), c.year_reachable);
+  }
+  EXPECT_EQ(MonthsBefore(D(2026, 7, 31), 2025, 8), 11);
+}
+
 TEST(CalendarModel, NamesOfWeekdaysAndMonthsAndBadInput) {
   EXPECT_EQ(WeekName("0", E_DisplayType::Standard), "Su");
   EXPECT_EQ(WeekName("6", E_DisplayType::Standard), "S");

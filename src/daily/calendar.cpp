@@ -55,6 +55,29 @@ plat::Widget* Calendar::TrophyMark(plat::Widget* cell) {
 
 // ---------------- set-up ----------------
 
+bool Calendar::TakeToday() {
+  Date today = DateOnly(plat::Clock::Get().NowLocal());
+  if (today.year == nowYear && today.month == nowMonth && today.day == nowDay) return false;
+  nowYear = today.year;
+  nowMonth = today.month;
+  nowDay = today.day;
+  return true;
+}
+
+void Calendar::OnEnable() {
+  if (!started() || !TakeToday()) return;
+  // A new day: the view starts over on it, today chosen; a new month clears the old one's wins.
+  m_selectDT = Today();
+  CalendarType = E_CalendarType::Day;
+  calendarTypeChange(true);
+  ShowArrowsFor(0);
+  isFirst = false;
+  chosenDate.reset();
+  if (NewMonthBegun()) CleanData();
+  PlateUpdate();
+  Refresh();
+}
+
 void Calendar::Start() {
   nowMonth = m_selectDT.month;
   nowYear = m_selectDT.year;
@@ -128,7 +151,13 @@ void Calendar::SetDayInks(plat::Color day, plat::Color future) {
   futureColor = future;
   for (DMY* cell : _daysPool)
     if (auto* level = cell->widget()->GetComponent<DailyLevel>()) level->dayColor = day;
-  LayOutDays();
+  RefreshCalendar();
+}
+
+void Calendar::SetReachable(DMY* cell, bool reachable) {
+  plat::Widget* w = cell->widget();
+  if (w->button()) w->button()->interactable = reachable;
+  if (cell->_text) cell->_text->SetColor(reachable ? dayColor : futureColor);
 }
 
 // Trophies are kept by month number and, since players come back after a year, by year too. A
@@ -161,16 +190,22 @@ void Calendar::RefreshCalendar() {
     case E_CalendarType::Day:
       LayOutDays();
       break;
+    // Only the months the arrows reach take taps: a later or an older month would open days
+    // beyond this month and the eleven before it.
     case E_CalendarType::Month: {
       auto list = m_calendarData.Months(m_selectDT);
-      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i)
+      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i) {
         _monthYearPool[i]->SetMonth(list[i], DisplayType);
+        SetReachable(_monthYearPool[i], MonthReachable(Today(), list[i].year, list[i].month));
+      }
       break;
     }
     case E_CalendarType::Year: {
       auto list = m_calendarData.Years(m_selectDT);
-      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i)
+      for (size_t i = 0; i < _monthYearPool.size() && i < list.size(); ++i) {
         _monthYearPool[i]->SetYear(list[i], DisplayType);
+        SetReachable(_monthYearPool[i], YearReachable(Today(), list[i].year));
+      }
       break;
     }
   }
@@ -195,18 +230,23 @@ void Calendar::LayOutDays() {
     Show(TodayMark(cell), t.year == nowYear && t.month == nowMonth && t.day == nowDay);
     if (t.month == m_selectDT.month) {
       if (!isFirst && t.day == nowDay) {
-        Show(SelectedMark(cell));
         GameManager::Index = i;
+        // Today is chosen as a tap would choose it: Play without a tap plays today.
+        GameManager::Seed = t.day;
+        chosenDate = t;
         isFirst = true;
       }
       bool future = m_selectDT.month == nowMonth && t.day > nowDay;
       if (cell->button()) cell->button()->interactable = !future;
-      // The chosen day stays readable on its mark.
-      plat::Widget* mark = SelectedMark(cell);
-      plat::Color colour = mark && mark->activeSelf() ? chosenColor : future ? futureColor : dayColor;
+      // The mark is on the chosen date alone, not on its grid position in another month; the
+      // chosen day stays readable on it.
+      bool chosen = chosenDate && *chosenDate == t;
+      Show(SelectedMark(cell), chosen);
+      plat::Color colour = chosen ? chosenColor : future ? futureColor : dayColor;
       c->SetDay(t, DisplayType, colour);
     } else {
       c->SetNullDay();
+      Show(SelectedMark(cell), false);
       if (cell->button()) cell->button()->interactable = false;
     }
   }
@@ -238,6 +278,7 @@ void Calendar::Refresh() {
 
 void Calendar::OnDayTapped(DMY* cell) {
   m_selectDT = cell->DateTime;
+  chosenDate = cell->DateTime;
   if (onDayClick) onDayClick(cell->DateTime);
   Refresh();
 }
@@ -247,6 +288,8 @@ void Calendar::OnMonthYearTapped(DMY* cell) {
   if (CalendarType == E_CalendarType::Month) {
     CalendarType = E_CalendarType::Day;
     calendarTypeChange(true);
+    // The arrows go on from the month chosen, as if it had been reached by them.
+    ShowArrowsFor(MonthsBefore(Today(), m_selectDT.year, m_selectDT.month));
     if (onMonthClick) onMonthClick(cell->DateTime);
   } else if (CalendarType == E_CalendarType::Year) {
     CalendarType = E_CalendarType::Month;
@@ -280,6 +323,12 @@ Date Calendar::Step(int direction) const {
     default:
       return AddMonths(m_selectDT, direction);
   }
+}
+
+void Calendar::ShowArrowsFor(int back) {
+  clickLastBtn = back;
+  Show(lastButton, back < kMonthsBack);
+  Show(nextButton, back > 0);
 }
 
 void Calendar::OnNextButtonClick() {

@@ -14,6 +14,7 @@
 // around today's date).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Calendar : public plat::Component {
   int MaxDay = 31;
   int clickLastBtn = 0;
   bool isFirst = false;
+  // The chosen date (today's at the first layout, then the tapped day's): its cell alone shows
+  // the selected mark, in whichever month it is shown. Unset before the first layout.
+  std::optional<Date> chosenDate;
   CalendarData m_calendarData;
   std::vector<DMY*> _daysPool;
   std::vector<DMY*> _monthYearPool;
@@ -66,6 +70,9 @@ class Calendar : public plat::Component {
 
   void Awake() override;
   void Start() override;  // the set-up
+  // Each time the window is shown: a new day since the last showing (the game ran past
+  // midnight) opens the calendar on it, as a new start would.
+  void OnEnable() override;
   void OnDestroy() override;
 
   void PlateUpdate();
@@ -104,6 +111,13 @@ class Calendar : public plat::Component {
   void OnMonthYearTapped(DMY* cell);
   // The selected date moved by one step of the grid on show.
   Date Step(int direction) const;
+  Date Today() const { return Date{nowYear, nowMonth, nowDay}; }
+  // Takes today's date from the clock (nowYear, nowMonth, nowDay); false when it is the same.
+  bool TakeToday();
+  // The arrows as they stand after browsing `back` months before this one.
+  void ShowArrowsFor(int back);
+  // Whether a month or year cell can be tapped, drawn in the ink of a playable or a locked day.
+  void SetReachable(DMY* cell, bool reachable);
 };
 
 }  // namespace sudoku

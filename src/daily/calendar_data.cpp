@@ -44,6 +44,17 @@ Date AddYears(const Date& d, int years) { return AddMonths(d, years * 12); }
 
 int LastDayOfMonth(const Date& d) { return plat::DaysInMonth(d.year, d.month); }
 
+int MonthsBefore(const Date& today, int year, int month) { return (today.year - year) * 12 + today.month - month; }
+
+bool MonthReachable(const Date& today, int year, int month) {
+  int back = MonthsBefore(today, year, month);
+  return back >= 0 && back <= kMonthsBack;
+}
+
+bool YearReachable(const Date& today, int year) {
+  return MonthReachable(today, year, 12) || MonthReachable(today, year, 1);
+}
+
 std::vector<Date> CalendarData::Days(const Date& month) const {
   Date first{month.year, month.month, 1};
   int lead = plat::WeekdayOf(first.year, first.month, 1);

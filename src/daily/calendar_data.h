@@ -31,6 +31,15 @@ Date AddYears(const Date& d, int years);
 // The last day of the month of `d`.
 int LastDayOfMonth(const Date& d);
 
+// How far the calendar reaches: this month and the eleven before it (what its arrows browse).
+constexpr int kMonthsBack = 11;
+// Whole months from the month of (year, month) to the month of `today` (negative: later).
+int MonthsBefore(const Date& today, int year, int month);
+// The month of (year, month) can be shown and played.
+bool MonthReachable(const Date& today, int year, int month);
+// Some month of `year` can be shown and played.
+bool YearReachable(const Date& today, int year);
+
 class CalendarData {
  public:
   // The day grid of the month that holds `month`: 42 dates, entry 0 a Sunday, the month's 1st

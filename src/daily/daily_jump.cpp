@@ -1,6 +1,7 @@
 #include "daily/daily_jump.h"
 
 #include "board/sudoku_manager.h"
+#include "daily/calendar.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "screens/main_menu.h"
@@ -51,6 +52,13 @@ void DailyJump::Hide() {
 }
 
 void DailyJump::OnClick() {
+  // The game screen's daily label names the day played: the chosen date, also when the
+  // calendar was browsed to another month since it was chosen.
+  if (Calendar::instance && Calendar::instance->chosenDate) {
+    const Date& chosen = *Calendar::instance->chosenDate;
+    GameManager::SelectDay = chosen.day;
+    GameManager::SelectMonth = ShortMonthName(chosen.month);
+  }
   GameManager::TempScence = ScreenState::DailyGame;
   random = std::make_unique<SubtractiveRandom>(GameManager::Seed);
   GameManager::IsClassic = false;

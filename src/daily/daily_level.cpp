@@ -18,11 +18,16 @@ void DailyLevel::OnClick() {
   } else {
     if (plat::Widget* mark = Calendar::SelectedMark(tempBt)) mark->SetActive(true);
     if (dayText) dayText->SetColor(chosenColor);
+    // The calendar has moved the mark already. The previous position is cleared only while it
+    // still shows the mark: in another month it may hold a later day, grey, or no day at all.
     int previous = GameManager::Index;
     if (previous >= 0 && previous < parent_temp->childCount()) {
       plat::Widget* old = parent_temp->child(previous);
-      if (plat::Widget* mark = Calendar::SelectedMark(old)) mark->SetActive(false);
-      if (plat::Widget* label = Calendar::DayLabel(old)) label->SetColor(dayColor);
+      plat::Widget* mark = Calendar::SelectedMark(old);
+      if (mark && mark->activeSelf()) {
+        mark->SetActive(false);
+        if (plat::Widget* label = Calendar::DayLabel(old)) label->SetColor(dayColor);
+      }
     }
     GameManager::Index = index_temp;
   }
