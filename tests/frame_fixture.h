@@ -10,6 +10,7 @@
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/tweener.h"
 #include "platform/widget.h"
 
@@ -19,6 +20,7 @@ class FrameFixture : public ::testing::Test {
     plat::Scheduler::Get().Reset();
     plat::Tweener::Get().Reset();
     plat::Input::Get().Reset();
+    plat::Screen::Reset();  // the reference screen, whatever a game run before left
     root = std::make_unique<plat::Widget>("Root");
     plat::FrameLoop::Get().SetRoot(root.get());
   }

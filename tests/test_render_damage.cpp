@@ -325,19 +325,4 @@ TEST(RenderDamage, StackingCanvasGroupsAndClipping) {
   EXPECT_EQ(at(360 - 250 + 80, 640 - 300), 0xFFFFFFu);
 }
 
-TEST(RenderDamage, LetterboxKeepsTheScreenUniformAndCentred) {
-  struct Case {
-    int w, h;
-  };
-  for (Case c : {Case{540, 960}, Case{900, 900}, Case{720, 1600}, Case{1080, 1920}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    auto vp = plat::sdl::Viewport::Fit(c.w, c.h);
-    IRect content = vp.Content();
-    EXPECT_NEAR(content.w * 1280.0 / 720.0, content.h, 2.0) << "uniform scale";
-    EXPECT_NEAR(content.x * 2 + content.w, c.w, 1);
-    EXPECT_NEAR(content.y * 2 + content.h, c.h, 1);
-    EXPECT_TRUE(content.w == c.w || content.h == c.h) << "fills one side";
-  }
-}
-
 }  // namespace

@@ -62,7 +62,7 @@ struct Box {
 // column (a badge touching the frame does not count).
 Box FindBoard(const Shot& s, const Color& frame) {
   float scale = std::min(s.w / plat::kDesignWidth, s.h / plat::kDesignHeight);
-  int row = static_cast<int>((s.h - plat::kDesignHeight * scale) / 2 + design::layout::kBoardCentreY * scale);
+  int row = static_cast<int>((s.h - plat::kDesignHeight * scale) / 2 + (design::layout::kBarHeight + design::layout::kBoardSize / 2) * scale);
   Box box;
   int seed = -1;
   for (int x = 0; x < s.w && seed < 0; ++x)

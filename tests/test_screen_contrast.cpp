@@ -47,7 +47,7 @@ TEST_F(ScreenTest, EveryWindowStaysReadableAfterEveryThemeSwitch) {
   ForEachThemeSwitch([&](int from, int theme) {
     for (int i = 0; i < screen->childCount(); ++i) {
       plat::Widget* part = screen->child(i);
-      if (part->name() == "Board") continue;
+      if (part->name() == "Board" || part->FindDeep("Board")) continue;
       ExpectReadable(part, ThemeManager::intance->CurrentTheme().MainBgColor,
                      part->name() + " from theme " + std::to_string(from) + " to " + std::to_string(theme));
     }

@@ -85,7 +85,7 @@ TEST_F(ScreenTest, TheNewGameMenuShowsEveryItemAboveTheBannerAndHidesWhollyWhenC
     plat::Widget* w = panel->Find(item);
     ASSERT_NE(w, nullptr) << item;
     ASSERT_TRUE(w->activeSelf()) << item;
-    EXPECT_LE(w->ScreenRect().Bottom(), design::layout::kBannerTop) << item << " under the banner";
+    EXPECT_LE(w->ScreenRect().Bottom(), plat::kDesignHeight - design::layout::kBannerHeight) << item << " under the banner";
   }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/widget.h"
 #include "screens/desktop_keys.h"
 #ifdef __EMSCRIPTEN__
@@ -98,12 +99,14 @@ struct Tree {
   plat::Widget* persistent = nullptr;
   plat::Widget* overlay = nullptr;
   Tree() {
-    root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+    // The root and its layers cover the screen, whatever its shape (platform/screen.h).
+    root->SetStretch(true);
     root->EditGraphic().raycastTarget = false;
     for (auto* layer : {&screen, &persistent, &overlay}) {
       *layer = root->CreateChild(layer == &screen ? "Screen" : layer == &persistent ? "Persistent" : "Overlay");
-      (*layer)->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+      (*layer)->SetStretch(true);
     }
+    root->ApplyLayout();
   }
 };
 
@@ -232,7 +235,10 @@ void Run::BuildTree() {
   // Error capture to outLog.txt and the on-screen list, before the first screen starts.
   sudoku::OutLog::persistentDataPath = dataDir_;
   sudoku::OutLog::showOnScreen = options_.showLog;
-  tree.overlay->CreateChild("OutLog")->AddComponent<sudoku::OutLog>();
+  plat::Widget* outLog = tree.overlay->CreateChild("OutLog");
+  // The list is laid out on a reference screen: at the top-left corner of the real one.
+  plat::KeepAt(outLog, {0, 1}, {plat::kDesignWidth / 2, -plat::kDesignHeight / 2});
+  outLog->AddComponent<sudoku::OutLog>();
   design::BuildSaveNotice(tree.overlay);
   LoadScreen(tree, design::kFirstScreen);
 }
@@ -277,6 +283,7 @@ Run::~Run() {
   }
   if (storeOpen_) store.Close();
   gDisplay = nullptr;
+  plat::Screen::Reset();
 }
 
 bool Run::BeforeFrame(int& status) {

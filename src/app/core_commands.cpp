@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/parse_number.h"
 #include "platform/prefs.h"
+#include "platform/screen.h"
 #include "platform/sqlite_fault_vfs.h"
 #include "platform/widget.h"
 #ifdef __EMSCRIPTEN__
@@ -79,6 +80,11 @@ nlohmann::ordered_json DumpTree(const plat::Widget* w) {
   if (!w->text().empty() || w->graphic().kind == plat::GraphicKind::Text) j["text"] = w->text();
   auto c = w->color();
   j["color"] = {c.r, c.g, c.b, c.a};
+  // Where it is after layout, in window pixels (top-left origin, y down).
+  plat::Rect r = w->ScreenRect();
+  float k = plat::Screen::PixelScale();
+  auto px = [k](float v) { return std::round(v * k * 100) / 100; };
+  j["rect"] = {px(r.x), px(r.y), px(r.w), px(r.h)};
   if (auto* t = w->toggle()) j["isOn"] = t->isOn();
   if (auto* s = w->slider()) j["value"] = s->value;
   if (auto* b = w->button()) j["interactable"] = b->interactable;
@@ -285,6 +291,7 @@ CommandResult Dump(const Args& a) {
   if (a.size() != 2) return CommandResult::Fail("expects FILE.json");
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
+  root->ApplyLayout();  // the rectangles as the frame is drawn
   std::string json = DumpTree(root).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
   out << json;
@@ -308,7 +315,8 @@ const WordRow<Handler> kCommands[] = {
      "run frames until the game quits, failing when it still runs after SECONDS (a script's last line)"},
     {"expect", "", Expect, ""},  // its checks are listed from their own table
     {"dump", "FILE.json", Dump,
-     "the widget tree as JSON (with isOn, value, interactable)"},
+     "the widget tree as JSON (with isOn, value, interactable, and each widget's rect [x, y, width, "
+     "height] in window pixels)"},
     {"disk", "full true|false", Disk, "the store's file acts as on a full disk, or as normal again"},
     {"crash", "", Crash, "the game dies at once, as on a kill -9"},
 };

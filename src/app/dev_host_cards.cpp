@@ -8,6 +8,7 @@
 #include "platform/frame_loop.h"
 #include "platform/localization.h"
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/widget.h"
 
 namespace app {
@@ -69,12 +70,13 @@ plat::Widget* ButtonBox(plat::Widget* parent, const std::string& name, const std
 plat::Widget* CardFrame(plat::Widget* overlay, const std::string& titleTerm, double seconds,
                         const CardActions& actions, plat::Widget*& countdown) {
   plat::Widget* card = plat::MakeBox(overlay, "HostAd", {plat::kDesignWidth, plat::kDesignHeight}, kCardBack);
+  card->SetStretch(true);
   card->AddCanvasGroup();
   ShowCard(card, seconds > 0);
   plat::MakeText(card, "Title", plat::Tr(titleTerm), 52, kWhite, {640, 80})->SetLocalPosition(0, 300);
   countdown = plat::MakeText(card, "Countdown", "", 120, kWhite, {300, 160});
   plat::Widget* close = ButtonBox(card, "CloseButton", "X", {96, 96}, {0.3f, 0.3f, 0.36f, 1}, actions.onClose);
-  close->SetLocalPosition(plat::kDesignWidth / 2 - 80, plat::kDesignHeight / 2 - 80);
+  plat::KeepAt(close, {1, 1}, {-80, -80});  // the top-right corner of the screen
   return card;
 }
 
@@ -123,11 +125,16 @@ class ThemedStrip : public plat::Component {
   uint64_t paintedAt_ = 0;
 };
 
-plat::Widget* Strip(plat::Widget* overlay, const std::string& name, const std::string& term, float height,
-                    float centreY) {
+// A strip across the screen whose edge keeps `y` units from the top (`isTop`) or the bottom edge.
+plat::Widget* Strip(plat::Widget* overlay, const std::string& name, const std::string& term, float height, bool isTop,
+                    float y) {
   plat::Widget* strip = plat::MakeBox(overlay, name, {plat::kDesignWidth, height}, {});
   strip->EditGraphic().raycastTarget = false;
-  strip->SetLocalPosition(0, centreY);
+  strip->SetLayout([isTop, y, height](plat::Widget& self) {
+    plat::Vec2 screen = plat::Screen::Size();
+    self.SetSize(screen.x, height);
+    self.SetLocalPosition(0, isTop ? screen.y / 2 - y - height / 2 : -screen.y / 2 + y + height / 2);
+  });
   plat::Widget* label = plat::MakeText(strip, "Label", plat::Tr(term), 28, {}, {plat::kDesignWidth, height});
   strip->AddComponent<ThemedStrip>(label);
   return strip;
@@ -135,16 +142,26 @@ plat::Widget* Strip(plat::Widget* overlay, const std::string& name, const std::s
 
 }  // namespace
 
+namespace {
+// While the banner is up the screens keep their controls above it, as they would above a
+// phone host's banner.
+class BannerRoom : public plat::Component {
+ public:
+  void OnEnable() override { plat::Screen::SetBanner(kBannerHeight); }
+  void OnDisable() override { plat::Screen::SetBanner(0); }
+};
+}  // namespace
+
 plat::Widget* BuildBanner(plat::Widget* overlay) {
-  constexpr float kHeight = 100;
-  return Strip(overlay, "HostBanner", "host_banner", kHeight, -plat::kDesignHeight / 2 + kHeight / 2);
+  plat::Widget* strip = Strip(overlay, "HostBanner", "host_banner", kBannerHeight, false, 0);
+  strip->AddComponent<BannerRoom>();
+  return strip;
 }
 
 plat::Widget* BuildNativeStrip(plat::Widget* overlay, const std::string& name, bool isTop, int y, int height) {
   float h = static_cast<float>(std::clamp(height, 1, static_cast<int>(plat::kDesignHeight)));
   // y is the distance of the strip's edge from the top (isTop) or the bottom of the screen.
-  float centre = isTop ? plat::kDesignHeight / 2 - y - h / 2 : -plat::kDesignHeight / 2 + y + h / 2;
-  return Strip(overlay, name, "host_native", h, centre);
+  return Strip(overlay, name, "host_native", h, isTop, static_cast<float>(y));
 }
 
 }  // namespace app

@@ -23,7 +23,9 @@ struct CardActions {
 // and not shown, unless held).
 plat::Widget* BuildFullAdCard(plat::Widget* overlay, double seconds, CardActions actions);
 plat::Widget* BuildVideoCard(plat::Widget* overlay, double seconds, CardActions actions);
-// Strips that do not take the pointer.
+// Strips across the screen that do not take the pointer; the banner is kBannerHeight high at the
+// bottom edge.
+inline constexpr float kBannerHeight = 100;
 plat::Widget* BuildBanner(plat::Widget* overlay);
 plat::Widget* BuildNativeStrip(plat::Widget* overlay, const std::string& name, bool isTop, int y, int height);
 

@@ -66,10 +66,20 @@ plat::Widget* AsMainButton(plat::Widget* button) {
   return button;
 }
 
+void BuildRows(GameScreen& s) {
+  s.rows = s.root->AddComponent<ScreenRows>();
+  // The bar keeps to the top edge; a taller screen opens its height between the board and the
+  // rows around it, a little between the tools and the pad.
+  s.barRow = s.rows->Add("Bar", {layout::kBarHeight, 0});
+  s.boardRow = s.rows->Add("BoardRow", {layout::kBoardSize, 1, true});
+  s.toolsRow = s.rows->Add("ToolsRow", {layout::kToolsHeight, 1});
+  s.padRow = s.rows->Add("PadRow", {layout::kPadHeight, 0.25f});
+}
+
 void BuildGameScreen(plat::Widget* parent) {
   using plat::Widget;
   Widget* root = parent->CreateChild("GameScreen");
-  root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(root);
 
   // Controllers first: the bridge must exist before anything talks to the host, and the board
   // controller must start before the screen controller asks it for a game.
@@ -89,7 +99,7 @@ void BuildGameScreen(plat::Widget* parent) {
   // The theme window's object comes first: every element the screen colours joins its lists.
   Widget* themeWindow = root->CreateChild("ThemeManager");
   themeWindow->SetActive(false);
-  themeWindow->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(themeWindow);
   s.themes = themeWindow->AddComponent<sudoku::ThemeManager>();
   // Texts and cards follow too, the board controller repaints the notes button, and the cells
   // take the new colours at once (not at the next tap).
@@ -103,7 +113,8 @@ void BuildGameScreen(plat::Widget* parent) {
   Kit kit(StoredTheme(), s.themes, inks, [menu] { menu->playSound(plat::Clip("click")); });
   s.kit = &kit;
 
-  kit.MainBg(plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  kit.MainBg(plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}))->SetStretch(true);
+  BuildRows(s);
   BuildBar(s);
   BuildBoard(s);
   BuildTools(s);

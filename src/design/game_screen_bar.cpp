@@ -35,8 +35,7 @@ void BuildBar(GameScreen& s) {
   Kit& kit = *s.kit;
   sudoku::MainMenu* menu = s.menu;
   sudoku::ClickSendEvent* clicks = s.clicks;
-  Widget* bar = s.root->CreateChild("Bar");
-  bar->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  Widget* bar = s.barRow;
 
   // Row of buttons: Home asks before leaving the game, Daily opens the calendar, Settings the
   // settings page.

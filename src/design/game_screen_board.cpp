@@ -66,9 +66,8 @@ void BuildBoard(GameScreen& s) {
 
   // The thick lines are the board showing between the boxes, the thin lines each box showing
   // between its cells.
-  Widget* rt = plat::MakeBox(s.root, "Board", {layout::kBoardSize, layout::kBoardSize}, {}, 10);
+  Widget* rt = plat::MakeBox(s.boardRow, "Board", {layout::kBoardSize, layout::kBoardSize}, {}, 10);
   kit.Dark(rt);
-  PlaceAt(rt, plat::kDesignWidth / 2, layout::kBoardCentreY);
   board->rt = rt;
 
   Widget* boxes = rt->CreateChild("Boxes");

@@ -14,20 +14,36 @@ using plat::Widget;
 namespace {
 
 constexpr float kToolCircle = 84;
-static_assert(layout::kPadTop + layout::kPadHeight <= layout::kBannerTop, "the pad stays above the banner");
+constexpr plat::Vec2 kToolSize{156, 128};
 
 struct Tool {
   Widget* button;
   Widget* circle;
 };
 
+// The tools share their row in equal columns between the side margins, in the order they were
+// made; a tool added (or hidden) moves the others. A column narrower than a tool narrows its
+// tap area with it.
+void SpreadTools(Widget& row) {
+  std::vector<Widget*> tools;
+  for (int i = 0; i < row.childCount(); ++i)
+    if (Widget* c = row.child(i); c->activeSelf() && c->button()) tools.push_back(c);
+  if (tools.empty()) return;
+  const float width = plat::kDesignWidth - 2 * layout::kSideMargin;
+  const float column = width / static_cast<float>(tools.size());
+  for (size_t i = 0; i < tools.size(); ++i) {
+    Widget* t = tools[i];
+    t->SetSize(std::min(kToolSize.x, column), t->size().y);
+    PlaceAt(t, layout::kSideMargin + column * (static_cast<float>(i) + 0.5f), layout::kToolIconY - kToolCircle / 2 +
+                                                                                 t->size().y / 2);
+  }
+}
+
 // A tool: a round icon with its name below; the whole column takes the tap.
-Tool MakeTool(GameScreen& s, const char* name, const char* icon, const char* term, float x,
-              std::function<void()> onClick) {
+Tool MakeTool(GameScreen& s, const char* name, const char* icon, const char* term, std::function<void()> onClick) {
   Kit& kit = *s.kit;
-  Widget* button = kit.Button(s.root, name, {156, 128}, plat::Color{0, 0, 0, 0}, 0, std::move(onClick));
+  Widget* button = kit.Button(s.toolsRow, name, kToolSize, plat::Color{0, 0, 0, 0}, 0, std::move(onClick));
   const float top = layout::kToolIconY - kToolCircle / 2;
-  PlaceAt(button, x, top + button->size().y / 2);
   Widget* circle = plat::MakeBox(button, "Circle", {kToolCircle, kToolCircle}, {}, kToolCircle / 2);
   circle->EditGraphic().raycastTarget = false;
   PlaceAt(circle, button->size().x / 2, kToolCircle / 2);
@@ -51,18 +67,18 @@ Widget* Badge(Kit& kit, Widget* circle, const char* name) {
 void BuildTools(GameScreen& s) {
   Kit& kit = *s.kit;
   sudoku::SudokuManager* board = s.board;
-  const float xs[] = {105, 275, 445, 615};
+  s.toolsRow->SetLayout(SpreadTools);
 
-  Tool undo = MakeTool(s, "UndoButton", icon::kUndo, "tool_undo", xs[0], [board] { board->OnUndoAction(); });
+  Tool undo = MakeTool(s, "UndoButton", icon::kUndo, "tool_undo", [board] { board->OnUndoAction(); });
   kit.ButtonBg(undo.circle);
-  Tool eraser = MakeTool(s, "EraserButton", icon::kEraser, "tool_erase", xs[1], [board] { board->EraserClick(); });
+  Tool eraser = MakeTool(s, "EraserButton", icon::kEraser, "tool_erase", [board] { board->EraserClick(); });
   kit.ButtonBg(eraser.circle);
   // The board controller colours the pencil's circle by the notes mode.
-  Tool pencil = MakeTool(s, "PencilButton", icon::kPencil, "tool_notes", xs[2], [board] { board->PencilClick(); });
+  Tool pencil = MakeTool(s, "PencilButton", icon::kPencil, "tool_notes", [board] { board->PencilClick(); });
   pencil.circle->SetColor(kit.theme.ButtonAllBgColor);
   board->pencilImage = pencil.circle;
 
-  Tool hint = MakeTool(s, "HintButton", icon::kHint, "tool_hint", xs[3], [board] { board->GetHint(); });
+  Tool hint = MakeTool(s, "HintButton", icon::kHint, "tool_hint", [board] { board->GetHint(); });
   kit.ButtonBg(hint.circle);
   Widget* count = Badge(kit, hint.circle, "HintBadge");
   board->hintCountObj = count;
@@ -78,10 +94,10 @@ void BuildNumberPad(GameScreen& s) {
   const float width = plat::kDesignWidth - 2 * layout::kSideMargin;
   // The pad's origin is its bottom-left corner: the digit is found from the column under the
   // finger.
-  Widget* pad = plat::MakeBox(s.root, "NumberPad", {width, layout::kPadHeight}, {}, 24);
+  Widget* pad = plat::MakeBox(s.padRow, "NumberPad", {width, layout::kPadHeight}, {}, 24);
   pad->SetPivot({0, 0});
   kit.PadBg(pad);
-  PlaceAt(pad, plat::kDesignWidth / 2, layout::kPadTop + layout::kPadHeight / 2);
+  PlaceAt(pad, plat::kDesignWidth / 2, layout::kPadHeight / 2);
   auto* handler = pad->AddComponent<sudoku::NumberDragHandler>();
   handler->rt = pad;
   s.board->numberPad = handler;

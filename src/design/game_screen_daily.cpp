@@ -221,12 +221,16 @@ void BuildGrids(Kit& kit, Widget* window, sudoku::Calendar* cal, Color themeColo
 
 void BuildDailyWindow(GameScreen& s) {
   Kit& kit = *s.kit;
-  // Above the screen while hidden; DailyJump slides it down by the screen's height.
-  Widget* window = s.root->CreateChild("DailyPrefab");
+  // Above the screen while hidden; DailyJump slides it down by the screen's height (its frame's
+  // 1280 units). It is a column of the reference screen at the top of the screen, its
+  // background covers the screen.
+  Widget* frame = SlideFrame(s.root, "DailyFrame", true, plat::kDesignHeight, TopColumnCentre);
+  Widget* window = frame->CreateChild("DailyPrefab");
   window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
   window->SetLocalPosition(0, plat::kDesignHeight);
   window->SetActive(false);
-  kit.MainBg(plat::MakeBox(window, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  CoverScreen(kit.MainBg(plat::MakeBox(window, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {})),
+              TopColumnCentre);
 
   auto* cal = window->AddComponent<sudoku::Calendar>();
   cal->DisplayType = plat::Localization::Get().language() == "zh" ? sudoku::E_DisplayType::Chinese

@@ -17,15 +17,17 @@ void BuildNewGameMenu(GameScreen& s) {
 
   Widget* bg = kit.Button(s.root, "NewGameBG", {plat::kDesignWidth, plat::kDesignHeight},
                           plat::Color{0.05f, 0.07f, 0.1f, 0.45f}, 0, [menu] { menu->CloseNewMenu(); });
+  bg->SetStretch(true);
   bg->SetActive(false);
   menu->newGameBG = bg;
 
   // Pivot at the bottom edge: local height -640 puts the panel's bottom on the screen's bottom
-  // edge, -1400 hides it below the screen (the panel is lower than 760). Its seven items fit
-  // above the host's banner strip.
+  // edge, -1400 hides it below the screen (the panel is lower than 760); its frame rests 640
+  // units above the bottom edge of any screen. Its seven items fit above the host's banner strip.
   constexpr float kHeight = 750;
   constexpr float kItemHeight = 68, kItemStep = 76;
-  Widget* panel = kit.Card(plat::MakeBox(s.root, "NewGameMenu", {plat::kDesignWidth, kHeight}, {}, 40));
+  Widget* frame = BottomFrame(s.root, "NewGameFrame", -sudoku::MainMenu::kMenuOpenY);
+  Widget* panel = kit.Card(plat::MakeBox(frame, "NewGameMenu", {plat::kDesignWidth, kHeight}, {}, 40));
   panel->SetPivot({0.5f, 0});
   panel->SetLocalPosition(0, sudoku::MainMenu::kMenuClosedY);
   menu->newGameMenu = panel;

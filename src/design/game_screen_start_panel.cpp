@@ -15,9 +15,13 @@ using plat::Widget;
 
 void BuildStartPanel(GameScreen& s) {
   Kit& kit = *s.kit;
-  Widget* panel = s.root->CreateChild("StartPanel");
+  // The panel is a column of the reference screen in the middle of the screen, its background
+  // covers the screen; its slide of 720 units crosses the whole screen in its frame's units.
+  Widget* frame = SlideFrame(s.root, "StartPanelFrame", false, sudoku::InitGame::kSlide);
+  Widget* panel = frame->CreateChild("StartPanel");
   panel->SetSize(plat::kDesignWidth, plat::kDesignHeight);
-  kit.MainBg(plat::MakeBox(panel, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  Widget* background = kit.MainBg(plat::MakeBox(panel, "Background", {plat::kDesignWidth, plat::kDesignHeight}, {}));
+  CoverScreen(background);
   kit.Dark(BuildStartTitle(kit, panel));
 
   auto* move = panel->AddComponent<sudoku::EasyAnimation_Move>();

@@ -54,6 +54,17 @@ class WinCardFit : public plat::Component {
   std::optional<bool> fittedDaily_;
 };
 
+// Keeps the particles over the board, wherever the layout put it and at its size.
+void FollowBoard(Widget* particles, Widget* board) {
+  particles->SetLayout([board = plat::WidgetRef(board)](Widget& self) {
+    Widget* b = board.get();
+    if (!b || !self.parent()) return;
+    float k = b->WorldScaleX() / self.parent()->WorldScaleX();
+    self.SetLayoutScale(k);
+    self.SetWorldPosition(b->worldPosition());
+  });
+}
+
 // A row of the dialog: caption on the left, value on the right.
 Widget* Row(Kit& kit, Widget* parent, const std::string& term, const std::string& name, float y) {
   PlaceAt(kit.Label(parent, name + "Caption", plat::Tr(term), 28, kit.SubTextColor(), {300, 44}, false,
@@ -80,16 +91,16 @@ void BuildWinWindow(GameScreen& s) {
 
   Widget* window = s.root->CreateChild("NewGameCompleted");
   window->SetActive(false);
-  window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(window);
 
   // From the moment the board is complete nothing below takes a tap: a new game or a pause
   // started during the celebration would be overtaken by the win dialog it leads to.
-  plat::MakeBox(window, "InputBlock", {plat::kDesignWidth, plat::kDesignHeight}, Color{0, 0, 0, 0});
+  plat::MakeBox(window, "InputBlock", {plat::kDesignWidth, plat::kDesignHeight}, Color{0, 0, 0, 0})->SetStretch(true);
 
   // Particles burst over the board while the board stays visible.
   Widget* particles = window->CreateChild("Particles");
   particles->SetSize(layout::kBoardSize, layout::kBoardSize);
-  PlaceAt(particles, plat::kDesignWidth / 2, layout::kBoardCentreY);
+  FollowBoard(particles, board->rt);
   auto& fx = particles->AddParticles();
   fx.colorA = kGold;
   fx.colorB = t.darkColor;
@@ -98,11 +109,12 @@ void BuildWinWindow(GameScreen& s) {
 
   // The dialog is transparent and lets taps through until the win routine shows it.
   Widget* dialog = window->CreateChild("WinDialog");
-  dialog->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(dialog);
   dialog->AddCanvasGroup();
   dialog->SetCanvasAlpha(0);
   dialog->SetBlocksRaycasts(false);
-  plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f});
+  plat::MakeBox(dialog, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight}, Color{0.05f, 0.07f, 0.1f, 0.55f})
+      ->SetStretch(true);
   Widget* card = kit.Card(plat::MakeBox(dialog, "Card", {kCardWidth, 720}, {}, 40));
   card->SetPivot({0.5f, 1});
   card->SetLocalPosition(0, 360);

@@ -1,11 +1,14 @@
 // The pause window and the two game-over windows.
 
+#include <algorithm>
+
 #include "board/sudoku_manager.h"
 #include "design/dialog_card.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "host/click_send_event.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
 #include "screens/main_menu.h"
 #include "screens/pause_panel.h"
 #include "ui/extention_methods.h"
@@ -75,10 +78,23 @@ void BuildPauseWindow(GameScreen& s) {
                                    icon::kRestart);
   PlaceAt(restart, kCardWidth / 2, kRestartY);
   // Focus loss opens this window: a player tapping the board to come back must not hit
-  // Restart, so the card sits low enough that Restart lies below the board.
-  constexpr float kBoardBottom = layout::kBoardTop + layout::kBoardSize;
-  constexpr float kCardTop = kBoardBottom + kBoardClearance - (kRestartY - kButton.y / 2);
-  PlaceAt(p.card, plat::kDesignWidth / 2, kCardTop + kPauseCardHeight / 2);
+  // Restart, so the card sits low enough that Restart lies below the board, or beside it over
+  // the other column on a wide screen.
+  ScreenRows* rows = s.rows;
+  Widget* boardWidget = board->rt;
+  p.card->SetLayout([rows, boardWidget](Widget& card) {
+    const Arrangement& a = rows->arrangement();
+    plat::Vec2 screen = plat::Screen::Size();
+    if (a.twoColumns) {
+      card.SetLocalPosition(a.side.x + a.side.w / 2 - screen.x / 2, screen.y / 2 - (a.side.y + a.side.h / 2));
+      return;
+    }
+    plat::Rect b = boardWidget->ScreenRect();
+    float top = b.Bottom() + kBoardClearance - (kRestartY - kButton.y / 2);
+    // Low enough for Restart, yet whole on the screen.
+    top = std::min(top, screen.y - kPauseCardHeight);
+    card.SetLocalPosition(0, screen.y / 2 - (top + kPauseCardHeight / 2));
+  });
 
   menu->pausePanel = p.window;
   s.stack->pausePanel = p.window;

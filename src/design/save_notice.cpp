@@ -1,8 +1,10 @@
 #include "design/save_notice.h"
 
+#include "design/screen_frames.h"
 #include "design/ui_kit.h"
 #include "platform/localization.h"
 #include "platform/prefs.h"
+#include "platform/screen.h"
 #include "platform/widget.h"
 
 namespace design {
@@ -32,11 +34,16 @@ class SaveNoticeFollower : public plat::Component {
 
 void BuildSaveNotice(plat::Widget* overlay) {
   plat::Widget* holder = overlay->CreateChild("SaveNotice");
-  holder->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(holder);
   holder->EditGraphic().raycastTarget = false;
   plat::Widget* box = plat::MakeBox(holder, "SaveNoticeBox", {640, 72}, {0.62f, 0.11f, 0.11f, 0.94f}, 36);
   box->EditGraphic().raycastTarget = false;
-  PlaceAt(box, plat::kDesignWidth / 2, 1228);  // over the banner strip, clear of the board and pad
+  // Near the bottom edge, over a host's banner when there is one.
+  box->SetLayout([](plat::Widget& self) {
+    plat::Vec2 screen = plat::Screen::Size();
+    plat::Insets clear = plat::Screen::SafeArea();
+    self.SetLocalPosition((clear.left - clear.right) / 2, -screen.y / 2 + clear.bottom + 52);
+  });
   plat::Widget* label = plat::MakeText(box, "SaveNoticeText", "", 30, {1, 1, 1, 1}, {600, 60});
   label->EditGraphic().bold = true;
   label->EditGraphic().raycastTarget = false;

@@ -2,6 +2,7 @@
 // screen change and out after it. It is made once and kept across screens.
 
 #include "design/screens.h"
+#include "design/screen_frames.h"
 
 #include "board/theme.h"
 #include "platform/animator.h"
@@ -21,14 +22,15 @@ Widget* Plane(Widget* fader) { return fader->Find("ScreenFader"); }
 void AddScreenFader(Widget* parent) {
   if (ScreenFader::instance) return;
   Widget* node = parent->CreateChild("Fader");
-  node->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(node);
   Widget* plane = node->CreateChild("ScreenFader");
-  plane->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(plane);
   plane->AddCanvasGroup();
   plane->SetActive(false);
   // The picture of the plane takes every tap while the screens change under it.
   Widget* image = plat::MakeBox(plane, "Image", {plat::kDesignWidth, plat::kDesignHeight},
                                 sudoku::CurrentTheme().MainBgColor);
+  image->SetStretch(true);
   image->SetActive(false);
 
   auto* anim = node->AddComponent<plat::TriggerAnimator>();

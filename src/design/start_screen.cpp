@@ -5,6 +5,7 @@
 #include <array>
 
 #include "design/icons.h"
+#include "design/screen_frames.h"
 #include "design/screens.h"
 #include "design/start_title.h"
 #include "design/themes.h"
@@ -54,7 +55,7 @@ Widget* BuildStartTitle(Kit& kit, Widget* parent) {
 
 void BuildStartScreen(Widget* parent) {
   Widget* root = parent->CreateChild("StartScreen");
-  root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(root);
   const sudoku::Theme& theme = sudoku::CurrentTheme();
   Kit kit(theme, nullptr, nullptr, [] { sudoku::GameManager::PlaySound(plat::Clip("click")); });
 
@@ -66,7 +67,7 @@ void BuildStartScreen(Widget* parent) {
   controllers->AddComponent<sudoku::GameManagerHost>();  // the click sound
   SetColours(init, change);
 
-  plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, theme.MainBgColor);
+  plat::MakeBox(root, "Background", {plat::kDesignWidth, plat::kDesignHeight}, theme.MainBgColor)->SetStretch(true);
 
   Widget* mark = BuildStartTitle(kit, root);
   init->title_image = mark;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/screen_frames.h"
 #include "platform/animator.h"
 #include "platform/localization.h"
 #include "platform/text_metrics.h"
@@ -123,7 +124,7 @@ Widget* Kit::WideButton(Widget* parent, std::string name, const std::string& tex
 Popup Kit::MakePopup(Widget* parent, std::string name, Vec2 cardSize) const {
   Widget* window = parent->CreateChild(std::move(name));
   window->SetActive(false);
-  window->SetSize(plat::kDesignWidth, plat::kDesignHeight);
+  ScreenSized(window);
   return MakePopupOn(window, cardSize);
 }
 
@@ -133,6 +134,7 @@ Popup Kit::MakePopupOn(Widget* window, Vec2 cardSize) const {
   p.window->AddCanvasGroup();
   Widget* backdrop = plat::MakeBox(p.window, "Backdrop", {plat::kDesignWidth, plat::kDesignHeight},
                                    Color{0.05f, 0.07f, 0.1f, 0.5f});
+  backdrop->SetStretch(true);
   p.card = plat::MakeBox(p.window, "Card", cardSize, CardColor(), 36);
   FollowInk(p.card);
 

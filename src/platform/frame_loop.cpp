@@ -67,6 +67,12 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   Clock::Get().Advance(dtReal);
   auto& sched = Scheduler::Get();
   sched.BeginFrame(dtGame, dtReal);
+  // What moved the layout between frames (the window resized) is laid out before the frame's
+  // input and updates see the tree, so the whole frame works on the new places.
+  if (root_ && Widget::LayoutRevision() != layoutAt_) {
+    root_->ApplyLayout();
+    layoutAt_ = Widget::LayoutRevision();
+  }
   if (root_) Input::Get().Dispatch(root_);
 
   if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_ ||

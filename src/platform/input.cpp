@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/screen.h"
 #include "platform/widget.h"
 
 namespace plat {
@@ -82,8 +83,8 @@ Input::Reach Input::ReachAtCentre(Widget* root, Widget* w) {
   Reach reach;
   reach.point = {r.x + r.w / 2, r.y + r.h / 2};
   reach.hit = HitRec(root, reach.point.x, reach.point.y);
-  reach.onScreen = reach.point.x >= 0 && reach.point.x < kDesignWidth && reach.point.y >= 0 &&
-                   reach.point.y < kDesignHeight;
+  Vec2 screen = Screen::Size();
+  reach.onScreen = reach.point.x >= 0 && reach.point.x < screen.x && reach.point.y >= 0 && reach.point.y < screen.y;
   reach.reachable = reach.onScreen && reach.hit && (within(reach.hit, w) || within(w, reach.hit));
   return reach;
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/tweener.h"
 
 namespace plat {
@@ -226,6 +227,9 @@ void Widget::CopyInto(Widget& to) const {
   to.scale_ = scale_;
   to.size_ = size_;
   to.pivot_ = pivot_;
+  to.stretch_ = stretch_;
+  to.layoutScale_ = layoutScale_;
+  to.layoutFn_ = layoutFn_;
   to.color_ = color_;
   to.text_ = text_;
   to.graphic_ = graphic_;
@@ -382,15 +386,32 @@ void Widget::SetPivot(Vec2 p) {
   LayoutChanged();
 }
 
+void Widget::SetStretch(bool on) {
+  if (stretch_ == on) return;
+  stretch_ = on;
+  LayoutChanged();
+}
+
+void Widget::SetLayoutScale(float s) {
+  if (layoutScale_ == s) return;
+  layoutScale_ = s;
+  LayoutChanged();
+}
+
+void Widget::SetLayout(LayoutFn fn) {
+  layoutFn_ = std::move(fn);
+  LayoutChanged();
+}
+
 float Widget::WorldScaleX() const {
   float s = 1;
-  for (const Widget* w = this; w; w = w->parent_) s *= w->scale_.x;
+  for (const Widget* w = this; w; w = w->parent_) s *= w->scale_.x * w->layoutScale_;
   return s;
 }
 
 float Widget::WorldScaleY() const {
   float s = 1;
-  for (const Widget* w = this; w; w = w->parent_) s *= w->scale_.y;
+  for (const Widget* w = this; w; w = w->parent_) s *= w->scale_.y * w->layoutScale_;
   return s;
 }
 
@@ -418,13 +439,15 @@ Rect Widget::ScreenRect() const {
   // Left edge and top edge in root coordinates (y up), then flip into screen space.
   float left = wp.x - pivot_.x * w;
   float top = wp.y + (1 - pivot_.y) * h;
-  return Rect{left + kDesignWidth / 2, kDesignHeight / 2 - top, w, h};
+  Vec2 screen = Screen::Size();
+  return Rect{left + screen.x / 2, screen.y / 2 - top, w, h};
 }
 
 Vec2 Widget::ScreenToLocal(float sx, float sy) const {
   Vec3 wp = worldPosition();
   float kx = WorldScaleX(), ky = WorldScaleY();
-  float rx = sx - kDesignWidth / 2, ry = kDesignHeight / 2 - sy;
+  Vec2 screen = Screen::Size();
+  float rx = sx - screen.x / 2, ry = screen.y / 2 - sy;
   return Vec2{kx != 0 ? (rx - wp.x) / kx : 0, ky != 0 ? (ry - wp.y) / ky : 0};
 }
 
@@ -560,7 +583,10 @@ void Widget::AttachComponent(std::unique_ptr<Component> c) {
 }
 
 void Widget::ApplyLayout() {
+  // A window waiting hidden keeps its size with the screen's, so it opens at the right size.
+  if (stretch_) SetSize(parent_ ? parent_->size_ : Screen::Size());
   if (!active_) return;
+  if (layoutFn_) layoutFn_(*this);
   if (grid_) {
     const auto& g = *grid_;
     int col = 0, row = 0;
@@ -581,6 +607,15 @@ void Widget::ApplyLayout() {
     }
   }
   for (auto& c : children_) c->ApplyLayout();
+}
+
+void KeepAt(Widget* w, Vec2 anchor, Vec2 offset) {
+  w->SetLayout([anchor, offset](Widget& self) {
+    Widget* p = self.parent();
+    if (!p) return;
+    Vec2 ps = p->size(), pp = p->pivot();
+    self.SetLocalPosition((anchor.x - pp.x) * ps.x + offset.x, (anchor.y - pp.y) * ps.y + offset.y);
+  });
 }
 
 Widget* MakeBox(Widget* parent, std::string name, Vec2 size, Color color, float radius) {

@@ -7,8 +7,9 @@
 //
 // Coordinates: a widget's local position is where its pivot sits relative to its parent's
 // pivot, x to the right and y UP (like a phone UI toolkit). The root's pivot is the centre of
-// the 720x1280 design screen. Screen space (pointer, hit tests, renderer) has its origin at
-// the top-left corner with y down.
+// the screen (platform/screen.h: the 720x1280 reference screen, stretched to the window's
+// shape). Screen space (pointer, hit tests, renderer) has its origin at the top-left corner
+// with y down.
 
 #include <cstdint>
 #include <functional>
@@ -243,10 +244,24 @@ class Widget {
   void SetSize(float w, float h) { SetSize(Vec2{w, h}); }
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 p);
+  // A stretched widget takes its parent's size in each layout pass (a root: the screen's), so
+  // a background or a window's backdrop covers whatever the screen's shape.
+  bool stretch() const { return stretch_; }
+  void SetStretch(bool on);
+  // A uniform scale that layouts set (a row of the screen made larger, a column made smaller).
+  // It scales like the local scale, which animations own, but is drawn as a finer or coarser
+  // pixel grid: text and shapes stay crisp at any size.
+  float layoutScale() const { return layoutScale_; }
+  void SetLayoutScale(float s);
+  // A rule of the design that places this widget and its children (the screen's rows), run in
+  // each layout pass before the children are laid out; it should only place and size.
+  using LayoutFn = std::function<void(Widget& self)>;
+  void SetLayout(LayoutFn fn);
   // Position of the pivot in root coordinates (centre of the screen, y up).
   Vec3 worldPosition() const;
   void SetWorldPosition(Vec3 p);
-  // Screen-space rectangle (top-left origin, y down) of this widget after every scale.
+  // Screen-space rectangle (top-left origin, y down) of this widget after every scale, in
+  // design units of the current screen.
   Rect ScreenRect() const;
   // Converts a screen point (design units, y down) into this widget's local coordinates
   // relative to its pivot (y up).
@@ -314,7 +329,8 @@ class Widget {
   using CloneFn = std::function<void(const Widget& from, Widget& to)>;
   void SetCloneHook(CloneFn fn) { cloneHook_ = std::move(fn); }
 
-  // Layout pass for grids (called by the frame loop before drawing and hit testing).
+  // Layout pass: stretched sizes, the design's layout rules, grids (called by the frame loop
+  // before drawing and hit testing).
   void ApplyLayout();
 
   // True while the widget object exists (its memory is valid and it was not destroyed). Within
@@ -340,6 +356,12 @@ class Widget {
   // Bumped by what grid layouts depend on (structure, sizes, pivots, grid settings), not by a
   // text, colour or alpha: a frame that only changed those (the clock's tick) needs no layout.
   static uint64_t LayoutRevision() { return layout_; }
+  // For what the layout depends on outside the tree (the screen's size and insets).
+  static void LayoutTouched() {
+    ++layout_;
+    ++shape_;
+    ++revision_;
+  }
   // Bumped by every change except a widget's text or colour. Those are logged instead, one
   // revision each, so a renderer can repaint just the widgets whose look changed (the clock's
   // tick) while ShapeRevision stands still.
@@ -381,6 +403,9 @@ class Widget {
   Vec3 scale_{1, 1, 1};
   Vec2 size_{100, 100};
   Vec2 pivot_{0.5f, 0.5f};
+  bool stretch_ = false;
+  float layoutScale_ = 1;
+  LayoutFn layoutFn_;
   Color color_{1, 1, 1, 1};
   std::string text_;
   Graphic graphic_;
@@ -427,5 +452,9 @@ Widget* MakeBox(Widget* parent, std::string name, Vec2 size, Color color, float 
 Widget* MakeText(Widget* parent, std::string name, std::string text, float fontSize, Color color,
                  Vec2 size = {200, 60});
 Widget* MakeIcon(Widget* parent, std::string name, std::string icon, Vec2 size, Color color);
+// Keeps `w` at a point of its parent's rectangle: `anchor` measured from the parent's left and
+// bottom edges (0..1, like a pivot) plus `offset` (design units, y up), placed again in each
+// layout pass (a strip along the bottom edge, a button in a corner). Not for a widget that moves.
+void KeepAt(Widget* w, Vec2 anchor, Vec2 offset = {});
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "board/theme.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 
 namespace sudoku {
 
@@ -113,7 +114,8 @@ void DesktopKeys::ShowFocus() {
   ring_->SetSize(r.w + 2 * kGap, r.h + 2 * kGap);
   // Screen rectangles are measured from the top-left corner, y down; local positions from the
   // centre of the screen, y up.
-  ring_->SetLocalPosition(r.x + r.w / 2 - plat::kDesignWidth / 2, plat::kDesignHeight / 2 - (r.y + r.h / 2));
+  plat::Vec2 screen = plat::Screen::Size();
+  ring_->SetLocalPosition(r.x + r.w / 2 - screen.x / 2, screen.y / 2 - (r.y + r.h / 2));
   ring_->SetActive(true);
 }
 

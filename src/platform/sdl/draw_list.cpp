@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/sdl/icons.h"
 #include "platform/sdl/particles.h"
 #include "platform/sdl/shapes.h"
@@ -33,19 +34,14 @@ Viewport Viewport::Fit(int w, int h) {
   Viewport v;
   v.targetW = w;
   v.targetH = h;
-  v.scale = std::min(w / kDesignWidth, h / kDesignHeight);
-  if (v.scale <= 0) v.scale = 1;
-  v.offsetX = std::round((w - kDesignWidth * v.scale) / 2);
-  v.offsetY = std::round((h - kDesignHeight * v.scale) / 2);
+  ScreenFit fit = FitScreen(w, h);
+  v.scale = fit.scale;
+  v.designW = fit.size.x;
+  v.designH = fit.size.y;
   return v;
 }
 
-IRect Viewport::Content() const {
-  int x0 = static_cast<int>(offsetX), y0 = static_cast<int>(offsetY);
-  int x1 = static_cast<int>(std::lround(offsetX + kDesignWidth * scale));
-  int y1 = static_cast<int>(std::lround(offsetY + kDesignHeight * scale));
-  return IRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, targetW, targetH});
-}
+IRect Viewport::Content() const { return {0, 0, targetW, targetH}; }
 
 namespace {
 
@@ -148,8 +144,8 @@ struct Builder {
   // A solid rectangle where it can be, otherwise a rounded mask; then the border, if any.
   void BoxGraphic(const Widget* w, const Place& p, Color c, float alpha, const IRect& clip) {
     const auto& g = w->graphic();
-    float radius = std::max(0.0f, g.radius * vp.scale);
-    float border = std::max(0.0f, g.borderWidth * vp.scale);
+    float radius = std::max(0.0f, g.radius * p.density);
+    float border = std::max(0.0f, g.borderWidth * p.density);
     Color bc = g.borderColor;
     bc.a *= alpha;
     if (c.a > 0.001f && radius < 0.5f && !p.scaled) {
@@ -181,7 +177,7 @@ struct Builder {
   void TextGraphic(const Widget* w, const Place& p, Color c, const IRect& clip) {
     const auto& g = w->graphic();
     if (c.a <= 0.001f || w->text().empty()) return;
-    float px = g.fontSize * vp.scale;
+    float px = g.fontSize * p.density;
     auto& m = Memo(w, p, px, 0);
     if (!m.fill && w->text().size() > 1 && TextRaster::FromCachedGlyphs(w->text())) {
       // A clock's text changes every second and is cheap to put together again: it stays in the
@@ -213,7 +209,7 @@ struct Builder {
 
   void Particles(const Widget* w, const ParticleEffect& fx, const Place& p, float alpha, const IRect& clip) {
     bool any = false;
-    float s = vp.scale;
+    float s = p.density;
     ForEachParticle(fx, now, [&](const Particle& q, int index) {
       any = true;
       Color c = q.color;
@@ -243,38 +239,42 @@ struct Builder {
     if (any || fx.playing) out.animated = true;
   }
 
-  void Visit(const Widget* w, float px, float py, float psx, float psy, float alpha, IRect clip) {
+  // `dens` is the product of the layouts' scales above, which `psx` and `psy` include.
+  void Visit(const Widget* w, float px, float py, float psx, float psy, float dens, float alpha, IRect clip) {
     if (!w->activeSelf() || w->destroyed()) return;
     Vec3 lp = w->localPosition();
     Vec3 ls = w->localScale();
     float wx = px + lp.x * psx, wy = py + lp.y * psy;  // pivot in root coordinates, y up
-    float sx = psx * ls.x, sy = psy * ls.y;
+    dens *= w->layoutScale();
+    float sx = psx * ls.x * w->layoutScale(), sy = psy * ls.y * w->layoutScale();
     if (auto* cg = w->canvasGroup()) alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
     if (alpha <= 0.001f || sx == 0 || sy == 0) return;
 
     Vec2 size = w->size(), pivot = w->pivot();
     float dw = size.x * sx, dh = size.y * sy;
-    float left = wx - pivot.x * dw + kDesignWidth / 2;
-    float top = kDesignHeight / 2 - (wy + (1 - pivot.y) * dh);
+    float left = wx - pivot.x * dw + vp.designW / 2;
+    float top = vp.designH / 2 - (wy + (1 - pivot.y) * dh);
     // Negative scales flip the rectangle; keep it well-formed.
     if (dw < 0) left += dw, dw = -dw;
     if (dh < 0) top += dh, dh = -dh;
 
     float s = vp.scale;
     Place p;
-    p.scaled = std::fabs(sx - 1) > 1e-4f || std::fabs(sy - 1) > 1e-4f;
+    // Only the animations' scale makes a widget's masks drawn scaled; the layouts' is density.
+    p.scaled = std::fabs(sx / dens - 1) > 1e-4f || std::fabs(sy / dens - 1) > 1e-4f;
+    p.density = s * dens;
     if (!p.scaled) {
       // Snap edges to pixels so neighbouring cells share their edges exactly.
       float x0 = std::round(vp.offsetX + left * s), y0 = std::round(vp.offsetY + top * s);
       float x1 = std::round(vp.offsetX + (left + dw) * s), y1 = std::round(vp.offsetY + (top + dh) * s);
-      p = {x0, y0, x1 - x0, y1 - y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), 1, 1, false};
+      p = {x0, y0, x1 - x0, y1 - y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), 1, 1, false, s * dens};
     } else {
       p.x = vp.offsetX + left * s;
       p.y = vp.offsetY + top * s;
       p.w = dw * s;
       p.h = dh * s;
-      p.boxW = std::max(1, static_cast<int>(std::lround(std::fabs(size.x) * s)));
-      p.boxH = std::max(1, static_cast<int>(std::lround(std::fabs(size.y) * s)));
+      p.boxW = std::max(1, static_cast<int>(std::lround(std::fabs(size.x) * s * dens)));
+      p.boxH = std::max(1, static_cast<int>(std::lround(std::fabs(size.y) * s * dens)));
       p.sx = p.w / p.boxW;
       p.sy = p.h / p.boxH;
     }
@@ -293,7 +293,7 @@ struct Builder {
     bool sorted = true;
     for (int i = 0; i < n && sorted; ++i) sorted = w->child(i)->sortOrder() == 0;
     if (sorted) {
-      for (int i = 0; i < n; ++i) Visit(w->child(i), wx, wy, sx, sy, alpha, clip);
+      for (int i = 0; i < n; ++i) Visit(w->child(i), wx, wy, sx, sy, dens, alpha, clip);
       return;
     }
     std::vector<const Widget*> kids;
@@ -301,7 +301,7 @@ struct Builder {
     for (int i = 0; i < n; ++i) kids.push_back(w->child(i));
     std::stable_sort(kids.begin(), kids.end(),
                      [](const Widget* a, const Widget* b) { return a->sortOrder() < b->sortOrder(); });
-    for (const Widget* k : kids) Visit(k, wx, wy, sx, sy, alpha, clip);
+    for (const Widget* k : kids) Visit(k, wx, wy, sx, sy, dens, alpha, clip);
   }
 };
 
@@ -316,8 +316,8 @@ void BuildDrawList(Widget* root, const Viewport& vp, MaskCache& cache, DrawMemo&
   static std::set<std::string> warned;  // unknown icons are reported once per run
   ++memo.gen;
   Builder b{vp, cache, memo, gameTime, out, std::move(warned)};
-  // The root's parent space is the design screen: pivot at its centre, y up.
-  b.Visit(root, 0, 0, 1, 1, 1, vp.Content());
+  // The root's parent space is the screen: pivot at its centre, y up.
+  b.Visit(root, 0, 0, 1, 1, 1, 1, vp.Content());
   warned = std::move(b.warnedIcons);
   // Forget widgets that were not drawn (hidden or gone) once they outnumber the drawn ones.
   if (memo.map.size() > 2 * b.visited + 64)

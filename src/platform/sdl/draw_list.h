@@ -33,12 +33,14 @@ struct IRect {
   friend bool operator==(const IRect&, const IRect&) = default;
 };
 
-// Where the 720x1280 design screen sits in the target: uniform scale, centred (letterboxed).
+// The screen in the target: design units to pixels at one uniform scale (platform/screen.h).
+// The screen covers the whole target.
 struct Viewport {
   int targetW = 0, targetH = 0;
   float scale = 1, offsetX = 0, offsetY = 0;
+  float designW = kDesignWidth, designH = kDesignHeight;  // the screen in design units
   static Viewport Fit(int w, int h);
-  IRect Content() const;  // the pixels the design screen covers
+  IRect Content() const;  // the pixels the screen covers
 };
 
 struct DrawOp {
@@ -75,9 +77,10 @@ struct DrawList {
 // A widget's rectangle in target pixels.
 struct DrawPlace {
   float x, y, w, h;  // scaled rectangle
-  int boxW, boxH;    // the unscaled box the masks are made for
-  float sx, sy;
+  int boxW, boxH;    // the box the masks are made for: at the layout's scale, before animation's
+  float sx, sy;      // the animations' scale of the masks
   bool scaled;
+  float density;     // pixels per design unit of the widget's own graphic (the layouts' scales)
 };
 
 // What each widget drew last time, so an unchanged widget finds its masks without building a

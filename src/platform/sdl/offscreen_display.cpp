@@ -1,10 +1,14 @@
 #include "platform/sdl/offscreen_display.h"
 
+#include "platform/screen.h"
 #include "platform/widget.h"
 
 namespace plat::sdl {
 
-OffscreenDisplay::OffscreenDisplay(int width, int height) { renderer_.SetOwnTarget(width, height); }
+OffscreenDisplay::OffscreenDisplay(int width, int height) {
+  renderer_.SetOwnTarget(width, height);
+  Screen::FitPixels(width, height);
+}
 
 void OffscreenDisplay::Draw(Widget* root) { renderer_.Render(root); }
 

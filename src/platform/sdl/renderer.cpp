@@ -209,13 +209,9 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
   for (const IRect& r : damage) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
   cairo_clip(cr);
   if (!covered) {
-    cairo_set_source_rgb(cr, ((kLetterbox >> 16) & 0xff) / 255.0, ((kLetterbox >> 8) & 0xff) / 255.0,
-                         (kLetterbox & 0xff) / 255.0);
+    cairo_set_source_rgb(cr, ((kClear >> 16) & 0xff) / 255.0, ((kClear >> 8) & 0xff) / 255.0,
+                         (kClear & 0xff) / 255.0);
     cairo_paint(cr);
-    IRect content = vp_.Content();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, content.x, content.y, content.w, content.h);
-    cairo_fill(cr);
   }
 
   for (uint32_t k : hits_) {

@@ -57,8 +57,9 @@ class Renderer {
   // Up to this many pixels a repaint may skip cairo; above it cairo's vector code is faster.
   static constexpr long long kDirectPaintPixels = 16384;
 
-  // Colour of the bars around the letterboxed screen.
-  static constexpr uint32_t kLetterbox = 0x15171C;
+  // What shows where nothing is drawn. A screen's background covers it everywhere: a picture
+  // with this colour at its edges shows a screen that does not reach them.
+  static constexpr uint32_t kClear = 0x15171C;
 
  private:
   void Diff(std::vector<IRect>& damage);

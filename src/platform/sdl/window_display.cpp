@@ -7,6 +7,7 @@
 #include "platform/app_shell.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/offscreen_display.h"
 #include "platform/widget.h"
@@ -93,6 +94,7 @@ bool WindowDisplay::AttachSurface() {
     if (x11_->Resize(w, h)) {
       surfaceLost_ = false;
       renderer_.SetTarget(x11_->pixels(), w, h, x11_->pitch());
+      FollowTarget();
       return true;
     }
     x11_.reset();  // the server refused the image: SDL's surface from now on
@@ -116,7 +118,15 @@ bool WindowDisplay::AttachSurface() {
     staging_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     renderer_.SetTarget(staging_->pixels, w, h, staging_->pitch);
   }
+  FollowTarget();
   return true;
+}
+
+// The screen takes the window's shape: the layout follows from the next layout pass, before the
+// next frame's input.
+void WindowDisplay::FollowTarget() {
+  const Viewport& vp = renderer_.viewport();
+  Screen::FitPixels(vp.targetW, vp.targetH);
 }
 
 void WindowDisplay::ToDesign(int wx, int wy, float* x, float* y) const {
@@ -232,6 +242,8 @@ bool WindowDisplay::PumpEvents() {
         break;  // touch arrives as mouse events (SDL's touch-to-mouse)
     }
   }
+  // A resize is followed before the frame runs, so the frame is laid out for the new shape.
+  if (surfaceLost_) AttachSurface();
   if (audio_) audio_->Tick(SDL_GetTicks64() / 1000.0);
   return open;
 }

@@ -32,6 +32,7 @@ class WindowDisplay : public Display {
  private:
   WindowDisplay() = default;
   bool AttachSurface();
+  void FollowTarget();
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void SetBackground(bool background);
   void ToDesign(int wx, int wy, float* x, float* y) const;
