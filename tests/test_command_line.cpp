@@ -57,12 +57,16 @@ TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOpti
   const char* none[] = {"sudoku"};
   ASSERT_TRUE(app::ParseCommandLine(1, none, o, &error));
   EXPECT_EQ(o.adSeconds, 0) << "a window shows no advertisement cards by default";
-  const char* some[] = {"sudoku", "--ad-seconds", "2.5"};
-  ASSERT_TRUE(app::ParseCommandLine(3, some, o, &error));
+  EXPECT_FALSE(o.banner) << "nor the banner strip";
+  EXPECT_FALSE(o.windowGiven);
+  const char* some[] = {"sudoku", "--ad-seconds", "2.5", "--banner", "--window", "1280x800"};
+  ASSERT_TRUE(app::ParseCommandLine(6, some, o, &error));
   EXPECT_EQ(o.adSeconds, 2.5);
+  EXPECT_TRUE(o.banner);
+  EXPECT_TRUE(o.windowGiven);
   std::string help = app::HelpText();
   for (const char* part : {"--data-dir", "--headless", "--script", "--now", "--lang", "--window", "--ad-seconds",
-                           "dev host", "host-calls.jsonl", "host-config.json"})
+                           "--banner", "dev host", "host-calls.jsonl", "host-config.json"})
     EXPECT_NE(help.find(std::string(part) + (part[0] == '-' ? " " : "")), std::string::npos) << part;
 }
 

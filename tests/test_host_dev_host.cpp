@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "platform/widget.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +178,7 @@ TEST_F(DevHostTest, TheBannerTakesTheColoursOfTheThemeAndFollowsAChange) {
   size_t theme = 0;
   auto saved = sudoku::ThemeSource::links.CurrentTheme;
   sudoku::ThemeSource::links.CurrentTheme = [&theme]() -> const sudoku::Theme& { return design::Themes()[theme]; };
+  host.Configure(dir.string(), 0, true);
   host.Call("showBanner", {});
   Frames(1);
   plat::Widget* strip = root->FindDeep("HostBanner");
@@ -194,12 +196,23 @@ TEST_F(DevHostTest, TheBannerTakesTheColoursOfTheThemeAndFollowsAChange) {
 }
 
 TEST_F(DevHostTest, BannerQuitAndAnUnwritableRecord) {
+  // By default the banner is asked for and recorded, and nothing shows.
+  host.Call("showBanner", {});
+  Frames(1);
+  EXPECT_EQ(root->FindDeep("HostBanner"), nullptr);
+  EXPECT_EQ(plat::Screen::Banner(), 0);
+  ASSERT_EQ(CallLines().size(), 1u);
+  EXPECT_NE(CallLines()[0].find("\"showBanner\""), std::string::npos);
+  // Asked to show it, the host shows one strip, and the screen keeps its controls above it.
+  host.Configure(dir.string(), 0, true);
   host.Call("showBanner", {});
   host.Call("showBanner", {});
   EXPECT_NE(root->FindDeep("HostBanner"), nullptr);
+  EXPECT_GT(plat::Screen::Banner(), 0);
   host.Call("hideBanner", {});
   Frames(1);
   EXPECT_EQ(root->FindDeep("HostBanner"), nullptr);
+  EXPECT_EQ(plat::Screen::Banner(), 0);
 
   errors.clear();
   host.Configure((dir / "gone").string(), 0);  // a data directory that does not exist

@@ -204,9 +204,9 @@ bool Run::PrepareHost(std::string* error) {
 #ifdef __EMSCRIPTEN__
   // In the page its call log stays out of the persistent store (each copy to IndexedDB would
   // take it along) and also goes to the browser console.
-  devHost_.Configure("/tmp", options_.adSeconds);
+  devHost_.Configure("/tmp", options_.adSeconds, options_.banner || options_.adSeconds > 0);
 #else
-  devHost_.Configure(dataDir_, options_.adSeconds);
+  devHost_.Configure(dataDir_, options_.adSeconds, options_.banner || options_.adSeconds > 0);
 #endif
   plat::SetCurrentHost(&devHost_);
   hostSet_ = true;

@@ -28,6 +28,7 @@ using Handler = bool (*)(const std::string& v, Options& out, std::string* error)
 bool Help(const std::string&, Options& out, std::string*) { return out.help = true; }
 bool Headless(const std::string&, Options& out, std::string*) { return out.headless = true; }
 bool ShowLog(const std::string&, Options& out, std::string*) { return out.showLog = true; }
+bool Banner(const std::string&, Options& out, std::string*) { return out.banner = true; }
 
 bool DataDir(const std::string& v, Options& out, std::string* error) {
   if (v.empty()) return plat::Fail(error, "--data-dir needs a folder");
@@ -59,6 +60,7 @@ bool Lang(const std::string& v, Options& out, std::string* error) {
 bool Window(const std::string& v, Options& out, std::string* error) {
   if (!ParseSize(v, out.windowWidth, out.windowHeight))
     return plat::Fail(error, "--window expects WxH (for example 540x960), got \"" + v + "\"");
+  out.windowGiven = true;
   return true;
 }
 
@@ -78,12 +80,17 @@ const WordRow<Handler> kOptions[] = {
     {"--script", "FILE", Script, "play the commands of FILE and exit 0; 1 at the first failing line, or when the game quits before the last"},
     {"--now", "YYYY-MM-DDTHH:MM:SS", Now, "local date and time at start (default: the clock)"},
     {"--lang", "en|zh", Lang, "language of the texts (default: the system's)"},
-    {"--window", "WxH", Window, "window size in pixels (default 540x960)"},
+    {"--window", "WxH", Window,
+     "window size in pixels (headless default 540x960; a window opens as large as when it was last "
+     "closed, the first time at a size that suits the screen)"},
     {"--ad-seconds", "S", AdSeconds,
      "the dev host, which stands in for the phone's host application (advertisements, analytics, remote "
-     "configuration), shows its advertisement and video cards for S seconds; default 0: it answers at once "
-     "and shows nothing. Every host call is logged to host-calls.jsonl; remote configuration is read from "
-     "host-config.json."},
+     "configuration), shows its advertisement and video cards for S seconds, and its banner strip at the "
+     "bottom of the screen; default 0: it answers at once and shows nothing. Every host call is logged to "
+     "host-calls.jsonl; remote configuration is read from host-config.json."},
+    {"--banner", "", Banner,
+     "the dev host shows its banner strip when the game asks for it (as with --ad-seconds S over 0); the "
+     "request is logged either way"},
     {"--show-log", "", ShowLog,
      "for developers: the error messages written to outLog.txt also show in a red list over the game, "
      "with a button that clears it (players never see it)"},

@@ -14,7 +14,9 @@ struct Options {
   std::optional<plat::DateTime> now;
   std::string lang;             // "en" or "zh"; empty: the system language
   int windowWidth = 540, windowHeight = 960;
+  bool windowGiven = false;     // --window: else a window opens at the size it had, or one that suits the screen
   double adSeconds = 0;         // dev host cards; 0: answered at once, nothing shown
+  bool banner = false;          // the dev host shows its banner strip (also with adSeconds > 0)
   bool showLog = false;         // the captured error messages also in a list over the game
   bool help = false;
 };

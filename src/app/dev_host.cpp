@@ -60,8 +60,9 @@ DevHost::DevHost() {
   deliverVideo = [](const std::string& mes) { sudoku::AdSdk::Instance->DoVideoCallBack(mes); };
 }
 
-void DevHost::Configure(const std::string& dataDir, double adSeconds) {
+void DevHost::Configure(const std::string& dataDir, double adSeconds, bool banner) {
   adSeconds_ = adSeconds;
+  showsBanner_ = banner;
   namespace fs = std::filesystem;
   calls_.Open(dataDir.empty() ? std::string{} : (fs::path(dataDir) / "host-calls.jsonl").string());
   config_.SetPath(dataDir.empty() ? std::string{} : (fs::path(dataDir) / "host-config.json").string());
@@ -115,7 +116,7 @@ void DevHost::Act(const std::string& method, const std::vector<plat::HostValue>&
                             {[this] { AnswerVideo("yes"); }, [this] { AnswerVideo("no"); },
                              [this] { AnswerVideo("yes"); }, heldFn});
   } else if (method == "showBanner") {
-    if (!banner()) banner_ = BuildBanner(overlay);
+    if (showsBanner_ && !banner()) banner_ = BuildBanner(overlay);
   } else if (method == "hideBanner") {
     Remove(banner_);
   } else if (method == "showNative") {

@@ -23,8 +23,9 @@ class DevHost : public plat::HostActivity {
  public:
   DevHost();
   ~DevHost() override;  // gives the back key back to the game
-  // Files live in `dataDir` (empty: nothing is recorded); cards stay up `adSeconds`.
-  void Configure(const std::string& dataDir, double adSeconds);
+  // Files live in `dataDir` (empty: nothing is recorded); cards stay up `adSeconds`; the banner
+  // strip shows on the game's request only with `banner` (its calls are recorded either way).
+  void Configure(const std::string& dataDir, double adSeconds, bool banner = false);
   // The layer the cards and strips are put on (drawn over every screen). While it is set the
   // cards take the back key.
   void SetOverlay(plat::Widget* overlay);
@@ -68,6 +69,7 @@ class DevHost : public plat::HostActivity {
   plat::WidgetRef native_;
   plat::WidgetRef nativeBanner_;
   double adSeconds_ = 0;
+  bool showsBanner_ = false;
   bool hold_ = false;
   bool videoReady_ = true;
 };
