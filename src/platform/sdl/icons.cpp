@@ -479,25 +479,55 @@ void Share(cairo_t* cr) {
   Stroke(cr, 1.8);
 }
 
+// The hash of a box's cell lines as one outline: two vertical and two horizontal bars of half
+// width h with round ends, spanning [l, r] x [t, b], crossing at x1, x2 and y1, y2; then the
+// cell the bars enclose. Filled even-odd over the box, it cuts the lines out with plain fills
+// only, so the same art also makes a vector file.
+void HashOutline(cairo_t* cr, double l, double t, double r, double b, double x1, double x2, double y1,
+                 double y2, double h) {
+  // Clockwise from the top of the left bar; each arc joins on from the point before it.
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1, t, h, kPi, 2 * kPi);
+  cairo_line_to(cr, x1 + h, y1 - h);
+  cairo_line_to(cr, x2 - h, y1 - h);
+  cairo_arc(cr, x2, t, h, kPi, 2 * kPi);
+  cairo_line_to(cr, x2 + h, y1 - h);
+  cairo_arc(cr, r, y1, h, -kPi / 2, kPi / 2);
+  cairo_line_to(cr, x2 + h, y1 + h);
+  cairo_line_to(cr, x2 + h, y2 - h);
+  cairo_arc(cr, r, y2, h, -kPi / 2, kPi / 2);
+  cairo_line_to(cr, x2 + h, y2 + h);
+  cairo_arc(cr, x2, b, h, 0, kPi);
+  cairo_line_to(cr, x2 - h, y2 + h);
+  cairo_line_to(cr, x1 + h, y2 + h);
+  cairo_arc(cr, x1, b, h, 0, kPi);
+  cairo_line_to(cr, x1 - h, y2 + h);
+  cairo_arc(cr, l, y2, h, kPi / 2, 3 * kPi / 2);
+  cairo_line_to(cr, x1 - h, y2 - h);
+  cairo_line_to(cr, x1 - h, y1 + h);
+  cairo_arc(cr, l, y1, h, kPi / 2, 3 * kPi / 2);
+  cairo_line_to(cr, x1 - h, y1 - h);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, x1 + h, y1 + h, x2 - x1 - 2 * h, y2 - y1 - 2 * h);
+}
+
 // The game's title mark: a board of nine boxes; the boxes of the diagonal are solid with their
 // cells cut out, the others lighter.
 void SudokuMark(cairo_t* cr) {
-  const double gap = 0.9, box = (24 - 2 * 1.2 - 2 * gap) / 3;
+  const double gap = 0.9, box = (24 - 2 * 1.2 - 2 * gap) / 3, inset = 0.9, line = 0.45;
   for (int i = 0; i < 9; ++i) {
     int r = i / 3, c = i % 3;
     double x = 1.2 + c * (box + gap), y = 1.2 + r * (box + gap);
     bool solid = r == c;
     cairo_set_source_rgba(cr, 0, 0, 0, solid ? 1.0 : 0.32);
     RoundRect(cr, x, y, box, box, 1.4);
+    if (solid) {
+      HashOutline(cr, x + inset, y + inset, x + box - inset, y + box - inset, x + box / 3, x + 2 * box / 3,
+                  y + box / 3, y + 2 * box / 3, line / 2);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
     cairo_fill(cr);
-    if (!solid) continue;
-    Cut(cr, [&] {
-      for (int k = 1; k < 3; ++k) {
-        Line(cr, x + k * box / 3, y + 0.9, x + k * box / 3, y + box - 0.9);
-        Line(cr, x + 0.9, y + k * box / 3, x + box - 0.9, y + k * box / 3);
-      }
-      Stroke(cr, 0.45);
-    });
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   }
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
 }
@@ -527,18 +557,26 @@ const std::map<std::string, Draw>& Table() {
 
 bool IsKnownIcon(const std::string& name) { return Table().count(name) > 0; }
 
-MaskPtr RenderIcon(const std::string& name, int w, int h) {
+bool DrawIcon(cairo_t* cr, const std::string& name) {
   auto it = Table().find(name);
-  if (it == Table().end() || w <= 0 || h <= 0) return std::make_shared<Mask>();
+  if (it == Table().end()) return false;
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  it->second(cr);
+  cairo_restore(cr);
+  return true;
+}
+
+MaskPtr RenderIcon(const std::string& name, int w, int h) {
+  if (!IsKnownIcon(name) || w <= 0 || h <= 0) return std::make_shared<Mask>();
   auto mask = std::make_shared<Mask>(w, h);
   cairo_t* cr = cairo_create(mask->surface);
   double side = std::min(w, h);
   cairo_translate(cr, (w - side) / 2, (h - side) / 2);
   cairo_scale(cr, side / 24.0, side / 24.0);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);
-  it->second(cr);
+  DrawIcon(cr, name);
   cairo_destroy(cr);
   cairo_surface_flush(mask->surface);
   return mask;
