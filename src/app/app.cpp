@@ -10,6 +10,7 @@
 
 #include "app/dev_host.h"
 #include "app/frame_pacer.h"
+#include "app/resource_root.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
 #include "design/save_notice.h"
@@ -80,15 +81,6 @@ bool PrepareDataDir(const std::string& dir, std::string* error) {
   }
   fs::remove(probe, ec);
   return true;
-}
-
-std::string ResourceRoot() {
-  if (const char* r = std::getenv("SUDOKU_RESOURCES"); r && *r) return r;
-  // Installed next to the binary, else the source tree it was built from.
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && fs::is_directory(exe.parent_path() / "data", ec)) return (exe.parent_path() / "data").string();
-  return SUDOKU_DATA_DIR;
 }
 
 // The three layers under the root: the current screen, objects that outlive screen changes,
@@ -171,7 +163,7 @@ bool Run::PrepareFiles(std::string* error) {
   // Two games on one folder would each overwrite the other's moves.
   if (!folderLock_.Acquire(dataDir_, error)) return false;
 
-  std::string resources = ResourceRoot();
+  std::string resources = FindResourceRoot(BuiltResourcePlaces()).string();
   std::error_code resourcesError;
   if (!fs::is_directory(resources, resourcesError))
     return plat::Fail(error, "missing game resources: " + resources + " is not a folder");
