@@ -66,7 +66,7 @@ TEST(CommandLine, AdvertisementCardsAreOffUnlessAskedForAndHelpExplainsEveryOpti
   EXPECT_TRUE(o.windowGiven);
   std::string help = app::HelpText();
   for (const char* part : {"--data-dir", "--headless", "--script", "--now", "--lang", "--window", "--ad-seconds",
-                           "--banner", "dev host", "host-calls.jsonl", "host-config.json"})
+                           "--banner", "--version", "dev host", "host-calls.jsonl", "host-config.json"})
     EXPECT_NE(help.find(std::string(part) + (part[0] == '-' ? " " : "")), std::string::npos) << part;
 }
 
@@ -99,6 +99,16 @@ TEST(CommandLine, HelpListsEveryScriptCommand) {
   for (const auto& line : app::ScriptCommandHelp()) helped.insert(line.usage.substr(0, line.usage.find(' ')));
   auto names = app::ScriptRunner::Names();
   EXPECT_EQ(helped, std::set<std::string>(names.begin(), names.end()));
+}
+
+TEST(CommandLine, VersionIsAskedForAndPrintedWithTheName) {
+  app::Options o;
+  std::string error;
+  const char* argv[] = {"sudoku", "--version"};
+  ASSERT_TRUE(app::ParseCommandLine(2, argv, o, &error));
+  EXPECT_TRUE(o.version);
+  EXPECT_EQ(app::VersionText().rfind("sudoku ", 0), 0u) << app::VersionText();
+  EXPECT_EQ(app::VersionText().back(), '\n');
 }
 
 TEST(Script, TokensAndLineNumberedFailures) {

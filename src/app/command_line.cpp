@@ -26,6 +26,7 @@ bool ParseSize(std::string_view t, int& w, int& h) {
 using Handler = bool (*)(const std::string& v, Options& out, std::string* error);
 
 bool Help(const std::string&, Options& out, std::string*) { return out.help = true; }
+bool Version(const std::string&, Options& out, std::string*) { return out.version = true; }
 bool Headless(const std::string&, Options& out, std::string*) { return out.headless = true; }
 bool ShowLog(const std::string&, Options& out, std::string*) { return out.showLog = true; }
 bool Banner(const std::string&, Options& out, std::string*) { return out.banner = true; }
@@ -95,6 +96,7 @@ const WordRow<Handler> kOptions[] = {
      "for developers: the error messages written to outLog.txt also show in a red list over the game, "
      "with a button that clears it (players never see it)"},
     {"--help", "", Help, "this text"},
+    {"--version", "", Version, "the game's version"},
     {"-h", "", Help, nullptr},
 };
 
@@ -125,6 +127,8 @@ std::string HelpText() {
          "\nScript commands (--script FILE: one a line, # starts a comment, texts in double quotes):\n" +
          FormatHelp(ScriptCommandHelp(), 39, kWidth);
 }
+
+std::string VersionText() { return std::string("sudoku ") + SUDOKU_VERSION + "\n"; }
 
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/sudoku";

@@ -19,6 +19,7 @@ struct Options {
   bool banner = false;          // the dev host shows its banner strip (also with adSeconds > 0)
   bool showLog = false;         // the captured error messages also in a list over the game
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv; false with a one-line message in `error` on a bad argument.
@@ -26,6 +27,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& out, std::stri
 std::string UsageText();
 // UsageText with every option explained (--help).
 std::string HelpText();
+// "sudoku VERSION" (--version).
+std::string VersionText();
 // The platform's per-user data folder ($XDG_DATA_HOME/sudoku or ~/.local/share/sudoku).
 std::string DefaultDataDir();
 

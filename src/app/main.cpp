@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs(app::VersionText().c_str(), stdout);
+    return 0;
+  }
   return app::RunGame(options);
 }
