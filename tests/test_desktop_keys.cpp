@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
+#include "platform/screen.h"
 #include "screens/desktop_keys.h"
 
 using sudoku::DesktopKeys;
@@ -135,6 +136,27 @@ TEST_F(KeysTest, TheRingLeavesAButtonThatASlidingWindowCovers) {
   cover->SetLocalPosition(0, 0);  // only its place changes
   Frames(1);
   EXPECT_FALSE(ring->activeSelf()) << "the covered button is out of reach";
+}
+
+TEST_F(KeysTest, TheRingFollowsItsButtonWhenTheWindowChangesShape) {
+  // A window whose button the screen's layout moves, as the rows move when the window is resized.
+  plat::Widget* window = Window("window", {[] {}}, true);
+  window->SetStretch(true);
+  plat::Widget* button = window->Find("B0");
+  button->SetLayout([](plat::Widget& b) { b.SetLocalPosition(plat::Screen::Size().x / 2 - 200, 0); });
+  root.SetStretch(true);
+  Press("tab");
+  plat::Widget* ring = keys->FindDeep("KeyFocus");
+  ASSERT_NE(ring, nullptr);
+  for (plat::Vec2 screen : {plat::Vec2{2048, 1280}, plat::Vec2{720, 1558}}) {
+    plat::Screen::SetSize(screen);
+    Frames(1);
+    plat::Rect r = ring->ScreenRect(), b = button->ScreenRect();
+    EXPECT_NEAR(r.x + r.w / 2, b.x + b.w / 2, 0.01f) << screen.x << "x" << screen.y << ": in the next frame";
+    EXPECT_NEAR(r.y + r.h / 2, b.y + b.h / 2, 0.01f);
+    EXPECT_GT(r.w, b.w);
+  }
+  plat::Screen::Reset();
 }
 
 }  // namespace

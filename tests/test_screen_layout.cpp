@@ -12,6 +12,7 @@
 #include "design/screen_rows.h"
 #include "platform/screen.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/window_place.h"
 
 namespace {
 
@@ -123,13 +124,15 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
     const char* what;
     Vec2 screen;
     Insets clear;
+    float boardHeight;  // at least this share of the screen's height
   };
   const Case cases[] = {
-      {"1280x800 window", {2048, 1280}, {}},
-      {"landscape phone", {2770, 1280}, {}},
-      {"landscape phone, notch on the left", {2770, 1280}, {132, 0, 132, 60}},
-      {"a little wider than 4:3", {1720, 1280}, {}},
-      {"with the banner", {2048, 1280}, {0, 0, 0, 100}},
+      {"1280x800 window", {2048, 1280}, {}, 0.85f},
+      {"landscape phone", {2770, 1280}, {}, 0.85f},
+      {"landscape phone, notch on the left", {2770, 1280}, {132, 0, 132, 60}, 0.85f},
+      // Just past 4:3 the board gives up some height to keep the column readable.
+      {"a little wider than 4:3", {1720, 1280}, {}, 0.78f},
+      {"with the banner", {2048, 1280}, {0, 0, 0, 100}, 0.85f},
   };
   const auto specs = GameRows();
   for (const Case& c : cases) {
@@ -143,7 +146,7 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
     float margin = design::layout::kSideMargin * a.rows[1].scale;
     Rect board{row.x + margin, row.y, row.w - 2 * margin, row.h};
     EXPECT_NEAR(board.w, board.h, 0.01f);
-    EXPECT_GE(board.h / c.screen.y, 0.85f) << "nearly the full height";
+    EXPECT_GE(board.h / c.screen.y, c.boardHeight) << "nearly the full height";
     EXPECT_GE(board.x, clear.x + design::rows::kWideMargin - 0.01f);
     EXPECT_GE(board.y, clear.y - 0.01f);
     EXPECT_LE(board.Bottom(), clear.Bottom() + 0.01f);
@@ -170,6 +173,63 @@ TEST(ScreenRows, TheArrangementChangesAtAbout4To3) {
   EXPECT_FALSE(design::ArrangeRows({1700, 1280}, {}, specs).twoColumns);
   EXPECT_TRUE(design::ArrangeRows({1710, 1280}, {}, specs).twoColumns);
   EXPECT_FALSE(design::ArrangeRows({2048, 1280}, {}, {{210, 0}, {148, 1}}).twoColumns) << "no board: one column";
+}
+
+}  // namespace
+
+namespace {
+
+using plat::WindowRect;
+
+TEST(WindowPlace, OpensWhereItWasLeftElseAtASizeThatSuitsTheScreen) {
+  const WindowRect wide{0, 32, 1920, 1048};   // a desktop under a top panel
+  const WindowRect tall{0, 0, 1080, 1920};    // a screen turned upright
+  const std::vector<WindowRect> screens{{0, 0, 1920, 1080}};
+  struct Case {
+    const char* what;
+    WindowRect usable;
+    std::optional<WindowRect> stored;
+    std::optional<WindowRect> expect;  // none: a suited one
+    bool portrait;
+  };
+  const Case cases[] = {
+      {"first start, wide screen", wide, std::nullopt, std::nullopt, false},
+      {"first start, tall screen", tall, std::nullopt, std::nullopt, true},
+      {"where it was left", wide, WindowRect{100, 80, 1280, 800}, WindowRect{100, 80, 1280, 800}, false},
+      {"half off the screen still counts", wide, WindowRect{1400, 500, 1000, 900}, WindowRect{1400, 500, 1000, 900},
+       false},
+      {"on a screen that is gone", wide, WindowRect{2500, 100, 800, 900}, std::nullopt, false},
+      {"smaller than the smallest window", wide, WindowRect{10, 10, 200, 300}, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowRect got = plat::ChooseWindowPlace(c.usable, c.usable.h > c.usable.w ? std::vector<WindowRect>{tall} : screens,
+                                             c.stored);
+    if (c.expect) {
+      EXPECT_EQ(got, *c.expect);
+      continue;
+    }
+    EXPECT_EQ(got.h > got.w, c.portrait);
+    EXPECT_EQ(design::IsWide(plat::FitScreen(got.w, got.h).size), !c.portrait) << "two columns on a wide screen";
+    EXPECT_GE(got.w, plat::kMinWindowWidth);
+    EXPECT_GE(got.h, plat::kMinWindowHeight);
+    EXPECT_GE(got.h, c.usable.h * 0.75) << "large";
+    EXPECT_LE(got.w, c.usable.w);
+    EXPECT_LE(got.h, c.usable.h);
+    EXPECT_NEAR(got.x + got.w / 2.0, c.usable.x + c.usable.w / 2.0, 1) << "centred";
+    EXPECT_NEAR(got.y + got.h / 2.0, c.usable.y + c.usable.h / 2.0, 1);
+  }
+}
+
+TEST(WindowPlace, TheSmallestWindowKeepsTheSmallestTextsReadableInBothArrangements) {
+  // The smallest captions and badges are 22 units tall; 9 pixels is the least that reads.
+  const auto specs = GameRows();
+  for (int w : {plat::kMinWindowWidth, 600, 904, 920, 1000, 1088, 1400}) {
+    plat::ScreenFit fit = plat::FitScreen(w, plat::kMinWindowHeight);
+    Arrangement a = design::ArrangeRows(fit.size, {}, specs);
+    float smallest = 22 * fit.scale * a.rows[0].scale;
+    EXPECT_GE(smallest, 9.0f) << w << "x" << plat::kMinWindowHeight << (a.twoColumns ? ", two columns" : "");
+  }
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/prefs.h"
 #include "platform/sdl/window_display.h"
 #include "platform/widget.h"
+#include "platform/window_place.h"
 // Last: Xlib's macros (None, Bool, Status) would clash with the game's names.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -106,6 +108,50 @@ TEST_F(WindowPresent, TheWindowShowsEachFrameAsPaintedThroughARepaintAndAResize)
   SDL_SetWindowSize(Window(), 760, 600);  // still all on the test screen, as XGetImage needs
   dot->SetColor(Color::Rgb(0x2E9E5B));
   ExpectTheWindowShowsTheFrame("wider window");
+}
+
+// A window that places itself opens at a size that suits the screen the first time, keeps its
+// place in the store as it is moved and resized, and opens there the next time.
+TEST_F(WindowPresent, AWindowOpensWhereThePlayerLeftIt) {
+  window.reset();
+  plat::PrefsStore::Get().OpenInMemory();
+  std::string error;
+  window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);
+  ASSERT_TRUE(window) << error;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(Window(), &w, &h);
+  EXPECT_GT(h, w) << "the test screen is upright: a portrait window";
+  EXPECT_GE(h, 1280 * 3 / 4);
+  SDL_SetWindowPosition(Window(), 40, 60);
+  SDL_SetWindowSize(Window(), 700, 900);
+  // The X server reports the move and the resize when it has made them.
+  auto stored = plat::StoredWindowPlace();
+  for (int i = 0; i < 100 && !(stored && stored->w == 700 && stored->h == 900); ++i) {
+    SDL_WaitEventTimeout(nullptr, 20);
+    window->PumpEvents();
+    stored = plat::StoredWindowPlace();
+  }
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->w, 700);
+  EXPECT_EQ(stored->h, 900);
+  window.reset();
+  window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);
+  ASSERT_TRUE(window) << error;
+  SDL_GetWindowSize(Window(), &w, &h);
+  EXPECT_EQ(w, 700);
+  EXPECT_EQ(h, 900);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(Window(), &x, &y);
+  EXPECT_EQ(x, stored->x);
+  EXPECT_EQ(y, stored->y);
+  // Smaller than the smallest readable size it does not go.
+  SDL_SetWindowSize(Window(), 200, 300);
+  window->PumpEvents();
+  SDL_GetWindowSize(Window(), &w, &h);
+  EXPECT_GE(w, plat::kMinWindowWidth);
+  EXPECT_GE(h, plat::kMinWindowHeight);
+  window.reset();
+  plat::PrefsStore::Get().Close();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ first=() board=() bare=()
 for i in 1 2 3 4 5 6 7; do
   read -r f _ < <("$work/first_paint" "$work/bare_window")
   bare+=("$f")
-  read -r f b < <("$work/first_paint" "$game" --data-dir "$work/start$i")
+  read -r f b < <("$work/first_paint" "$game" --data-dir "$work/start$i" --window 540x960)
   first+=("$f"); board+=("$b")
 done
 mf=$(median "${first[@]}") mb=$(median "${bare[@]}")
@@ -59,7 +59,7 @@ budget "first paint ratio" "$ratio" 1.5 "x"
 echo "board with its digits: $(median "${board[@]}") ms after exec (runs: ${board[*]})"
 
 prepared "$work/play"
-"$game" --data-dir "$work/play" 2>/dev/null &
+"$game" --data-dir "$work/play" --window 540x960 2>/dev/null &
 pid=$!
 sleep 1
 wid=$(xdotool search --sync --pid "$pid" | head -1)

@@ -242,6 +242,7 @@ bool Run::Start(std::string* error) {
   dopts.headless = options_.headless;
   dopts.windowWidth = options_.windowWidth;
   dopts.windowHeight = options_.windowHeight;
+  dopts.windowSizeGiven = options_.windowGiven || options_.headless;
   std::string displayError;
   display_ = plat::CreateDisplay(dopts, &displayError);
   // Headless runs go on without a surface; only screenshots need one.

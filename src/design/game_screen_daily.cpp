@@ -21,6 +21,7 @@
 #include "model/award_rule.h"
 #include "platform/app_shell.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
 #include "ui/stack_manager.h"
@@ -250,6 +251,8 @@ void BuildDailyWindow(GameScreen& s) {
   Widget* header = plat::MakeBox(window, "Title", {plat::kDesignWidth, kHeaderHeight}, now);
   header->EditGraphic().raycastTarget = true;  // a tap beside the buttons does nothing
   PlaceAt(header, 360, kHeaderHeight / 2);
+  // The band reaches both sides of a wide screen; its controls stay in the column.
+  header->SetLayout([](Widget& band) { band.SetSize(std::max(plat::kDesignWidth, plat::Screen::Size().x), kHeaderHeight); });
   cal->title_image = header;
   HeaderButton(kit, header, "BackButton", icon::kBack, 58, [cal] { cal->OnClickBack(); });
   Widget* title = kit.Button(header, "TimeButton", {330, 72}, Color{1, 1, 1, 0}, 20, [cal] { cal->OnTimeButtonClick(); });

@@ -43,7 +43,7 @@ inline constexpr float kBottomMargin = 16;  // under the last row
 inline constexpr float kWideMargin = 40;    // around the board and between the columns
 inline constexpr float kWideAspect = 4.0f / 3.0f;
 inline constexpr float kSideMaxScale = 1.3f;
-inline constexpr float kSideMinScale = 0.6f;  // the board gives up height before the column goes smaller
+inline constexpr float kSideMinScale = 0.8f;  // the board gives up height before the column goes smaller
 }  // namespace rows
 
 // Whether a screen of this size takes two columns.

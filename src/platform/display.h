@@ -14,6 +14,9 @@ struct DisplayOptions {
   bool headless = false;
   int windowWidth = 540;
   int windowHeight = 960;
+  // A window opens at windowWidth x windowHeight only when they were asked for; else where the
+  // player left it, or at a size that suits the screen (platform/window_place.h).
+  bool windowSizeGiven = true;
 };
 
 class Display {
@@ -30,6 +33,9 @@ class Display {
   virtual void WaitForEvents(double seconds) = 0;
   // Seconds between two frames at the display rate.
   virtual double FrameInterval() const { return 1.0 / 60.0; }
+  // Gives the window (or the off-screen picture) a new size in pixels, as a player dragging its
+  // edge does; the next frame is laid out for it. False when it cannot.
+  virtual bool Resize(int width, int height) { return false; }
 };
 
 // Creates the backend's display; null with a message when it cannot (no display, no driver).

@@ -26,7 +26,7 @@ std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::strin
   int w = options.windowWidth > 0 ? options.windowWidth : 540;
   int h = options.windowHeight > 0 ? options.windowHeight : 960;
   if (options.headless) return std::make_unique<sdl::OffscreenDisplay>(w, h);
-  return sdl::WindowDisplay::Open(w, h, error);
+  return sdl::WindowDisplay::Open(w, h, error, !options.windowSizeGiven);
 }
 
 }  // namespace plat

@@ -10,6 +10,12 @@ OffscreenDisplay::OffscreenDisplay(int width, int height) {
   Screen::FitPixels(width, height);
 }
 
+bool OffscreenDisplay::Resize(int width, int height) {
+  renderer_.SetOwnTarget(width, height);
+  Screen::FitPixels(width, height);
+  return true;
+}
+
 void OffscreenDisplay::Draw(Widget* root) { renderer_.Render(root); }
 
 bool OffscreenDisplay::SaveScreenshot(Widget* root, const std::string& path, std::string* error) {

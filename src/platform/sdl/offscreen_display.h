@@ -15,6 +15,7 @@ class OffscreenDisplay : public Display {
   void Draw(Widget* root) override;
   bool SaveScreenshot(Widget* root, const std::string& path, std::string* error) override;
   void WaitForEvents(double) override {}
+  bool Resize(int width, int height) override;
   Renderer& renderer() { return renderer_; }
 
  private:

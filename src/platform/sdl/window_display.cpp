@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/offscreen_display.h"
+#include "platform/window_place.h"
 #include "platform/widget.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
@@ -17,7 +18,23 @@
 
 namespace plat::sdl {
 
-std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::string* error) {
+namespace {
+
+// Where a window opens that places itself: the stored place, or one that suits the screen.
+WindowRect PlaceFor(int width, int height) {
+  SDL_Rect usable{0, 0, width, height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  std::vector<WindowRect> screens;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) == 0) screens.push_back({b.x, b.y, b.w, b.h});
+  }
+  return ChooseWindowPlace({usable.x, usable.y, usable.w, usable.h}, screens, StoredWindowPlace());
+}
+
+}  // namespace
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::string* error, bool placeItself) {
   // Without this hint SDL loads the whole OpenGL stack behind the window surface on X11
   // (about 100 MB resident under a software GL); our compositor does not need it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -59,15 +76,19 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
   web::ViewportPixels(&width, &height);
   d->window_ = SDL_CreateWindow("Sudoku", 0, 0, std::max(width, 1), std::max(height, 1), 0);
 #else
-  d->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (placeItself) {
+    WindowRect place = PlaceFor(width, height);
+    x = place.x, y = place.y, width = place.w, height = place.h;
+  }
+  d->window_ = SDL_CreateWindow("Sudoku", x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 #endif
   if (!d->window_) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(d->window_, 180, 320);
+  SDL_SetWindowMinimumSize(d->window_, kMinWindowWidth, kMinWindowHeight);
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(d->window_, &mode) == 0 && mode.refresh_rate >= 30)
     d->frameInterval_ = 1.0 / mode.refresh_rate;
@@ -146,11 +167,26 @@ void WindowDisplay::SetBackground(bool background) {
   AppShell::Get().NotifyPause(background);
 }
 
+// The place the player gave the window, for the next start (not a maximised or full-screen one).
+void WindowDisplay::StorePlace() {
+#ifndef __EMSCRIPTEN__
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+  WindowRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.w, &r.h);
+  StoreWindowPlace(r);
+#endif
+}
+
 void WindowDisplay::HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       surfaceLost_ = true;
+      StorePlace();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      StorePlace();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       exposed_ = true;
@@ -270,6 +306,12 @@ void WindowDisplay::Draw(Widget* root) {
     }
   }
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool WindowDisplay::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  surfaceLost_ = true;
+  return AttachSurface();
 }
 
 bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::string* error) {

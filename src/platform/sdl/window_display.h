@@ -19,8 +19,10 @@ namespace plat::sdl {
 
 class WindowDisplay : public Display {
  public:
-  // Null with a one-line reason when no window can be opened.
-  static std::unique_ptr<WindowDisplay> Open(int width, int height, std::string* error);
+  // Null with a one-line reason when no window can be opened. With `placeItself` the window
+  // opens where the player left it (the prefs store), or at a size that suits the screen, and
+  // not at width x height; either way it keeps its place in the store as the player moves it.
+  static std::unique_ptr<WindowDisplay> Open(int width, int height, std::string* error, bool placeItself = false);
   ~WindowDisplay() override;
 
   bool PumpEvents() override;
@@ -28,12 +30,14 @@ class WindowDisplay : public Display {
   bool SaveScreenshot(Widget* root, const std::string& path, std::string* error) override;
   void WaitForEvents(double seconds) override;
   double FrameInterval() const override { return frameInterval_; }
+  bool Resize(int width, int height) override;
 
  private:
   WindowDisplay() = default;
   bool AttachSurface();
   void FollowTarget();
   void HandleWindowEvent(const SDL_WindowEvent& e);
+  void StorePlace();
   void SetBackground(bool background);
   void ToDesign(int wx, int wy, float* x, float* y) const;
 

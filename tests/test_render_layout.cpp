@@ -1,0 +1,160 @@
+// The game fills any window: headless screenshots at a small and a tall phone, a landscape
+// phone and a desktop window show the theme's page colour along every edge (never the colour
+// that shows where nothing is drawn), and the board's frame exactly where the layout's `dump`
+// says, as wide as a portrait screen allows or nearly as tall as a wide one. A window resized
+// between the two arrangements keeps the game and shows the new one in the next frame.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "design/themes.h"
+#include "platform/sdl/renderer.h"
+#include "shot_image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Color;
+
+struct PixelRect {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// The first active widget of that name in a dump, depth first.
+const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& name) {
+  if (!node.value("active", false)) return nullptr;
+  if (node["name"] == name) return &node;
+  for (const auto& c : node["children"])
+    if (const auto* f = FindActive(c, name)) return f;
+  return nullptr;
+}
+
+class RenderLayout : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("render_layout_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) { return (dir / name).string(); }
+
+  // Plays `script` headless in a window of w x h, from the start screen into the classic game.
+  int Play(const std::string& script, int w, int h) {
+    fs::path file = dir / "play.script";
+    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.8\ntap NewbieGuidePanel/SkipButton\nwait 1.2\n"
+                        << script;
+    app::Options o;
+    o.headless = true;
+    o.script = file.string();
+    o.dataDir = (dir / "data").string();
+    o.now = plat::DateTime{2026, 3, 9, 8, 30, 0};
+    o.lang = "en";
+    o.windowWidth = w;
+    o.windowHeight = h;
+    o.windowGiven = true;
+    return app::RunGame(o);
+  }
+
+  // A shot and a dump of the same frame, named `name`.
+  static std::string Capture(const std::string& name, const std::string& folder) {
+    return "dump " + folder + "/" + name + ".json\nshot " + folder + "/" + name + ".png\n";
+  }
+
+  // The checks of one captured frame in `theme`; returns the board's rectangle in pixels.
+  PixelRect ExpectFilled(const std::string& name, int w, int h, const sudoku::Theme& theme) {
+    SCOPED_TRACE(name);
+    ShotImage s = ShotImage::Load(Path(name + ".png"));
+    EXPECT_EQ(s.w, w);
+    EXPECT_EQ(s.h, h);
+    if (s.w != w || s.h != h) return {};
+    // Every pixel of the outermost rows and columns is the page colour.
+    int off = 0, clear = 0;
+    auto edge = [&](int x, int y) {
+      uint32_t p = s.At(x, y);
+      clear += p == plat::sdl::Renderer::kClear;
+      off += !NearColour(p, theme.MainBgColor, 1);
+    };
+    for (int x = 0; x < w; ++x) edge(x, 0), edge(x, h - 1);
+    for (int y = 0; y < h; ++y) edge(0, y), edge(w - 1, y);
+    EXPECT_EQ(clear, 0) << "edge pixels in the clear colour";
+    EXPECT_EQ(off, 0) << "edge pixels that are not the page colour";
+
+    std::ifstream in(Path(name + ".json"));
+    nlohmann::json dump = nlohmann::json::parse(in);
+    const nlohmann::json* board = FindActive(dump, "Board");
+    EXPECT_NE(board, nullptr);
+    if (!board) return {};
+    PixelRect b{(*board)["rect"][0], (*board)["rect"][1], (*board)["rect"][2], (*board)["rect"][3]};
+    // The frame in the theme's strong colour just inside each edge of the rectangle, the page just
+    // outside it (away from the rounded corners).
+    int inside = 0, outside = 0, samples = 0;
+    for (double t : {0.25, 0.5, 0.75}) {
+      int xs[] = {static_cast<int>(b.x + 1.5), static_cast<int>(b.x + b.w - 2.5), static_cast<int>(b.x + b.w * t),
+                  static_cast<int>(b.x + b.w * t)};
+      int ys[] = {static_cast<int>(b.y + b.h * t), static_cast<int>(b.y + b.h * t), static_cast<int>(b.y + 1.5),
+                  static_cast<int>(b.y + b.h - 2.5)};
+      int dx[] = {-4, 4, 0, 0}, dy[] = {0, 0, -4, 4};
+      for (int k = 0; k < 4; ++k) {
+        ++samples;
+        inside += NearColour(s.At(xs[k], ys[k]), theme.darkColor, 2);
+        outside += NearColour(s.At(xs[k] + dx[k], ys[k] + dy[k]), theme.MainBgColor, 2);
+      }
+    }
+    EXPECT_EQ(inside, samples) << "the board's frame along the edges of its rectangle";
+    EXPECT_EQ(outside, samples) << "the page just outside it";
+    EXPECT_NEAR(b.w, b.h, 1.0) << "square";
+    if (w < h) {
+      EXPECT_GE(b.w / w, 0.92) << "as wide as the screen allows";
+    } else {
+      EXPECT_GE(b.h / h, 0.85) << "nearly the full height";
+      EXPECT_LT(b.x + b.w, w * 0.7) << "on the left";
+    }
+    return b;
+  }
+};
+
+TEST_F(RenderLayout, EveryWindowShapeIsFilledToTheEdgesWithTheBoardWhereTheLayoutSays) {
+  struct Size {
+    int w, h;
+  };
+  for (Size sz : {Size{360, 640}, Size{412, 915}, Size{844, 390}, Size{1280, 800}}) {
+    std::string name = std::to_string(sz.w) + "x" + std::to_string(sz.h);
+    ASSERT_EQ(Play(Capture(name, dir.string()), sz.w, sz.h), 0) << name;
+    ExpectFilled(name, sz.w, sz.h, design::Themes()[0]);
+    fs::remove_all(dir / "data");
+  }
+}
+
+TEST_F(RenderLayout, ResizingBetweenTheArrangementsKeepsTheGameAndSettlesInTheNextFrame) {
+  const std::string f = dir.string();
+  // A digit entered on a phone's screen; the window turned wide, then back; then the night theme.
+  ASSERT_EQ(Play("tap Board/02\npad 2\nwait 1.5\n" + Capture("tall", f) + "window 1280x800\nwait 0.02\n" +
+                     Capture("wide", f) + "expect Board/02/lbl text \"2\"\nwindow 412x915\nwait 0.02\n" +
+                     Capture("back", f) +
+                     "tap SettingsButton\nwait 0.6\ntap SettingMenu/ThemeButton\nwait 0.8\ntap ThemeManager/Theme5\n"
+                     "tap ThemeManager/OkButton\nwait 0.6\ntap SettingMenu/BackButton\nwait 0.6\nwindow 1280x800\n"
+                     "wait 0.02\n" +
+                     Capture("night", f),
+                 412, 915),
+            0);
+  PixelRect tall = ExpectFilled("tall", 412, 915, design::Themes()[0]);
+  ExpectFilled("wide", 1280, 800, design::Themes()[0]);
+  PixelRect back = ExpectFilled("back", 412, 915, design::Themes()[0]);
+  EXPECT_NEAR(back.x, tall.x, 0.5) << "back where it was";
+  EXPECT_NEAR(back.y, tall.y, 0.5);
+  ExpectFilled("night", 1280, 800, design::Themes()[5]);
+}
+
+}  // namespace
