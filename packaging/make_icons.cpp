@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     cairo_destroy(cr);
   } else if (EndsWith(file, ".png") && argc == 3) {
     auto size = plat::ParseNumber<int>(argv[2]);
-    if (!size || *size < 16 || *size > 4096) return Fail("a PNG size from 16 to 4096, got \"" + std::string(argv[2]) + "\"");
+    if (!size || *size < 16 || *size > 4096)
+      return Fail("a PNG size from 16 to 4096, got \"" + std::string(argv[2]) + "\"");
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, *size, *size);
     cairo_t* cr = cairo_create(surface);
     DrawDesktopIcon(cr, *size);

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 TEST(ResourceRoot, PrefixFirstSourceTreeOnlyFromTheBuildFolder) {
   fs::path top = fs::path(::testing::TempDir()) / "resource_root";
   fs::remove_all(top);
-  for (const char* dir : {"prefix/bin", "prefix/share/sudoku", "bare/bin", "copied/bin", "copied/bin/data", "build",
-                          "source/data"})
+  for (const char* dir :
+       {"prefix/bin", "prefix/share/sudoku", "bare/bin", "copied/bin", "copied/bin/data", "build", "source/data"})
     fs::create_directories(top / dir);
   struct Case {
     const char* what;

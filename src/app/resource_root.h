@@ -11,11 +11,11 @@
 namespace app {
 
 struct ResourcePlaces {
-  std::string fromEnvironment;                // $SUDOKU_RESOURCES, used as it stands when set
-  std::filesystem::path executableDir;        // empty when the executable cannot be found
-  std::filesystem::path installedRelative;    // the data folder seen from the binary's folder
-  std::filesystem::path buildDir;             // the folder the binary was built into
-  std::filesystem::path sourceData;           // the source tree's data folder
+  std::string fromEnvironment;              // $SUDOKU_RESOURCES, used as it stands when set
+  std::filesystem::path executableDir;      // empty when the executable cannot be found
+  std::filesystem::path installedRelative;  // the data folder seen from the binary's folder
+  std::filesystem::path buildDir;           // the folder the binary was built into
+  std::filesystem::path sourceData;         // the source tree's data folder
 };
 
 // The data root to use. When no place holds one, the installed place (the one to report as

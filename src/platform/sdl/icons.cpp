@@ -483,8 +483,8 @@ void Share(cairo_t* cr) {
 // width h with round ends, spanning [l, r] x [t, b], crossing at x1, x2 and y1, y2; then the
 // cell the bars enclose. Filled even-odd over the box, it cuts the lines out with plain fills
 // only, so the same art also makes a vector file.
-void HashOutline(cairo_t* cr, double l, double t, double r, double b, double x1, double x2, double y1,
-                 double y2, double h) {
+void HashOutline(cairo_t* cr, double l, double t, double r, double b, double x1, double x2, double y1, double y2,
+                 double h) {
   // Clockwise from the top of the left bar; each arc joins on from the point before it.
   cairo_new_sub_path(cr);
   cairo_arc(cr, x1, t, h, kPi, 2 * kPi);
@@ -522,8 +522,8 @@ void SudokuMark(cairo_t* cr) {
     cairo_set_source_rgba(cr, 0, 0, 0, solid ? 1.0 : 0.32);
     RoundRect(cr, x, y, box, box, 1.4);
     if (solid) {
-      HashOutline(cr, x + inset, y + inset, x + box - inset, y + box - inset, x + box / 3, x + 2 * box / 3,
-                  y + box / 3, y + 2 * box / 3, line / 2);
+      HashOutline(cr, x + inset, y + inset, x + box - inset, y + box - inset, x + box / 3, x + 2 * box / 3, y + box / 3,
+                  y + 2 * box / 3, line / 2);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     }
     cairo_fill(cr);
