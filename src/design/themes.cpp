@@ -76,7 +76,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
       {.darkColor = Hex(0xB83659),
        .lightColor = Hex(0xF5CFDA),
        .defultNumColor = Hex(0x2E1A21),
-       .rightNumColor = Hex(0x902A43),
+       .rightNumColor = Hex(0x7A2F6B),  // plum: plainly another colour than the red of a wrong digit
        .wroungNumColor = Hex(0x9E1B1B),
        .hintNumColor = Hex(0x5E4850),
        .boxNormalColor = Hex(0xFFFFFF),
