@@ -18,6 +18,7 @@
 
 namespace plat::sdl {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Where a window opens that places itself: the stored place, or one that suits the screen.
@@ -33,6 +34,7 @@ WindowRect PlaceFor(int width, int height) {
 }
 
 }  // namespace
+#endif
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::string* error, bool placeItself) {
   // Without this hint SDL loads the whole OpenGL stack behind the window surface on X11
@@ -148,6 +150,14 @@ bool WindowDisplay::AttachSurface() {
 void WindowDisplay::FollowTarget() {
   const Viewport& vp = renderer_.viewport();
   Screen::FitPixels(vp.targetW, vp.targetH);
+#ifdef __EMSCRIPTEN__
+  // On a phone the controls keep clear of the notch and the home bar; the page still reaches
+  // under them.
+  int l = 0, t = 0, r = 0, b = 0;
+  web::SafeAreaPixels(&l, &t, &r, &b);
+  float k = Screen::PixelScale();
+  Screen::SetSafeArea({l / k, t / k, r / k, b / k});
+#endif
 }
 
 void WindowDisplay::ToDesign(int wx, int wy, float* x, float* y) const {
