@@ -1,4 +1,5 @@
-// The script commands that need only the platform core.
+// The script commands that need only the platform core (and the board's JSON form, to read a
+// saved board).
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "app/script_runner.h"
+#include "model/board_json.h"
 #include "platform/app_shell.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
@@ -52,7 +54,8 @@ CommandResult TapAt(float x, float y) {
   return r;
 }
 
-CommandResult TapWidget(const std::string& path) {
+// Where a finger would touch the widget at PATH, or why it could not.
+CommandResult Reach(const std::string& path, plat::Vec2& at) {
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
   root->ApplyLayout();
@@ -62,7 +65,35 @@ CommandResult TapWidget(const std::string& path) {
   if (!reach.hit) return CommandResult::Fail(path + " does not take the pointer");
   if (!reach.onScreen) return CommandResult::Fail(path + " is off the screen");
   if (!reach.reachable) return CommandResult::Fail(path + " is covered by " + Describe(reach.hit));
-  return TapAt(reach.point.x, reach.point.y);
+  at = reach.point;
+  return {};
+}
+
+CommandResult TapWidget(const std::string& path) {
+  plat::Vec2 at;
+  if (CommandResult r = Reach(path, at); !r.error.empty()) return r;
+  return TapAt(at.x, at.y);
+}
+
+// press PATH / release: a finger that stays down (a long press is `press`, `wait`, `release`).
+CommandResult Press(const Args& a) {
+  if (a.size() != 2) return CommandResult::Fail("expects PATH");
+  plat::Vec2 at;
+  if (CommandResult r = Reach(a[1], at); !r.error.empty()) return r;
+  CommandResult r;
+  r.beforeFrames.push_back([at] { plat::Input::Get().PointerDown(at.x, at.y); });
+  return r;
+}
+
+CommandResult Release(const Args& a) {
+  if (a.size() != 1) return CommandResult::Fail("expects nothing");
+  if (!plat::Input::Get().PointerHeld()) return CommandResult::Fail("no finger is down");
+  CommandResult r;
+  r.beforeFrames.push_back([] {
+    plat::Vec2 at = plat::Input::Get().PointerPosition();
+    plat::Input::Get().PointerUp(at.x, at.y);
+  });
+  return r;
 }
 
 bool Visible(const plat::Widget* w) {
@@ -272,13 +303,40 @@ CommandResult ExpectPref(const Args& a) {
   return CommandResult::Fail("pref " + a[2] + " is \"" + *v + "\", expected \"" + a[3] + "\"");
 }
 
+// `expect saved KEY CELL num N` / `expect saved KEY CELL notes "DIGITS"`: the board stored under
+// KEY (a saved game) holds N in cell CELL (0 empty), or exactly those notes ("" none).
+CommandResult ExpectSaved(const Args& a) {
+  if (a.size() != 6 || (a[4] != "num" && a[4] != "notes"))
+    return CommandResult::Fail("expects saved KEY CELL num N | saved KEY CELL notes \"DIGITS\"");
+  auto cell = plat::ParseNumber<int>(a[3]);
+  if (!cell || *cell < 0 || *cell > 80) return CommandResult::Fail("CELL is a cell index 0-80");
+  auto text = plat::PrefsStore::Get().DebugValue(a[2]);
+  if (!text) return CommandResult::Fail("pref " + a[2] + " is not stored");
+  sudoku::DataGame game;
+  std::string why;
+  if (!sudoku::ParseBoardJson(*text, game, &why) || game.blocks.size() != 81)
+    return CommandResult::Fail("pref " + a[2] + " is not a board of 81 cells" + (why.empty() ? "" : ": " + why));
+  const sudoku::DataBlock& b = game.blocks[static_cast<size_t>(*cell)];
+  std::string is;
+  if (a[4] == "num") {
+    is = std::to_string(b.num);
+  } else {
+    for (int d = 1; d <= 9; ++d)
+      if (b.hintNum[d - 1]) is += static_cast<char>('0' + d);
+  }
+  if (is == a[5]) return {};
+  return CommandResult::Fail("saved cell " + a[3] + " of " + a[2] + " has " + a[4] + " \"" + is + "\", expected \"" +
+                             a[5] + "\"");
+}
+
 CommandResult Expect(const Args& a) {
-  // pref KEY VALUE, or PATH CHECK VALUE with a check of the table
+  // pref KEY VALUE, saved KEY CELL ..., or PATH CHECK VALUE with a check of the table
   if (a.size() >= 2 && a[1] == "pref") return ExpectPref(a);
+  if (a.size() >= 2 && a[1] == "saved") return ExpectSaved(a);
   if (a.size() != 4) {
     std::string forms;
     for (const auto& row : kChecks) forms += UsageOf(row, "PATH ") + " | ";
-    return CommandResult::Fail("expects " + forms + "pref KEY VALUE");
+    return CommandResult::Fail("expects " + forms + "pref KEY VALUE | saved KEY CELL num|notes VALUE");
   }
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return CommandResult::Fail("no screen");
@@ -308,6 +366,8 @@ const WordRow<Handler> kCommands[] = {
     {"tap", "PATH", Tap, "press and release on the centre of the widget at PATH"},
     {"tap-at", "X Y", TapAtCmd, "press and release at design coordinates"},
     {"pad", "D", Pad, "press digit D (1-9) on the number pad"},
+    {"press", "PATH", Press, "put a finger down on the centre of the widget at PATH and keep it there"},
+    {"release", "", Release, "lift the finger that is down"},
     {"key", "NAME", Key, "press a key: back, a digit, an arrow, backspace, ..."},
     {"focus", "lost|back", Focus, "the window loses or regains focus"},
     {"wait", "SECONDS", Wait, "run the frames of that much time (at most a day)"},
@@ -346,6 +406,8 @@ std::vector<HelpLine> CoreCommandHelp() {
     }
     AppendHelp<Check>(out, kChecks, "expect PATH ");
     out.push_back({"expect pref KEY VALUE", "the stored value of KEY is VALUE (numbers compare by value)"});
+    out.push_back({"expect saved KEY CELL num N", "the board stored under KEY holds N (0 empty) in cell CELL (0-80)"});
+    out.push_back({"expect saved KEY CELL notes \"DIGITS\"", "its notes there are exactly DIGITS (\"\" none)"});
   }
   return out;
 }

@@ -134,6 +134,7 @@ void Input::Handle(Widget* root, const Event& e) {
   pointer_ = e.pos;
   if (e.kind == Event::Down) {
     held_ = true;
+    ++presses_;
     if (Widget* hovered = hovered_.get(); hovered != handler) {
       if (hovered) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
       hovered_ = handler;

@@ -5,6 +5,7 @@
 // the front-most raycast target under the pointer, respecting canvas groups (alpha, blocked
 // raycasts, interactable) and button/toggle interactable flags.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ class Input {
   // The mouse wheel at a point: `notches` > 0 away from the player.
   void Wheel(float x, float y, float notches);
   void KeyDown(const std::string& key);  // "back", "1".."9", "up", "down", "left", "right",
-                                         // "backspace", "delete", "n", "u", "ctrl+z", "h", "p"
+                                         // "backspace", "delete", "n", "u", "ctrl+z", "h", "p",
+                                         // "ctrl+y", "ctrl+shift+z", "f", "shift+1".."shift+9"
   // Something over the game (a host's full-screen card) may take the back key before the game
   // sees it: when `taker` answers true the key was its own. Empty: the game gets every press.
   void SetBackKeyTaker(std::function<bool()> taker) { backTaker_ = std::move(taker); }
@@ -45,6 +47,9 @@ class Input {
   // Keys that went down this frame.
   const std::vector<std::string>& KeysThisFrame() const { return keysThisFrame_; }
   bool HadEventsThisFrame() const { return eventsThisFrame_; }
+  // Pointer presses handled so far (a keyboard tap counts as one): a part that waits for "the
+  // next press anywhere" compares it with the count it saw.
+  uint64_t Presses() const { return presses_; }
 
   // ---- frame loop ----
   // Dispatches the queued events of this frame to the widget tree under `root`.
@@ -83,6 +88,7 @@ class Input {
   bool held_ = false;
   bool backThisFrame_ = false;
   bool eventsThisFrame_ = false;
+  uint64_t presses_ = 0;  // never reset: it only counts up
   std::vector<std::string> keysThisFrame_;
   WidgetRef pressed_;  // held from press to release, across frames
   WidgetRef hovered_;
