@@ -27,6 +27,11 @@ TEST(DesktopKeys, ArrowsStayOnTheBoard) {
   for (auto& c : cases) EXPECT_EQ(DesktopKeys::CellAfterArrow(c.from, c.key), c.to) << c.from << " " << c.key;
   EXPECT_EQ(DesktopKeys::ControlsFor("7"), std::vector<std::string>{"NumberPad/Num7"});
   EXPECT_EQ(DesktopKeys::ControlsFor("ctrl+z"), std::vector<std::string>{"UndoButton"});
+  for (const char* redo : {"ctrl+y", "ctrl+shift+z"})
+    EXPECT_EQ(DesktopKeys::ControlsFor(redo), std::vector<std::string>{"RedoButton"}) << redo;
+  EXPECT_EQ(DesktopKeys::ControlsFor("f"), std::vector<std::string>{"FillNotesButton"});
+  EXPECT_EQ(DesktopKeys::PlacesDigitOf("shift+7"), 7);
+  for (const char* other : {"7", "shift+0", "shift+tab", "shift+77"}) EXPECT_EQ(DesktopKeys::PlacesDigitOf(other), 0) << other;
   EXPECT_TRUE(DesktopKeys::ControlsFor("q").empty());
 }
 

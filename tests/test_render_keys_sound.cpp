@@ -41,6 +41,11 @@ TEST(RenderKeys, DesktopKeysMapToTheGameKeys) {
       {SDLK_RETURN, 0, false, "enter"},    {SDLK_KP_ENTER, 0, false, "enter"},
       {SDLK_SPACE, 0, false, "space"},     {SDLK_RETURN, 0, true, ""},  // a held Enter presses once
       {SDLK_TAB, 0, false, "tab"},         {SDLK_TAB, KMOD_LSHIFT, false, "shift+tab"},
+      // Redo, filling the notes, a digit's places.
+      {SDLK_y, KMOD_LCTRL, false, "ctrl+y"}, {SDLK_y, 0, false, ""},
+      {SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, false, "ctrl+shift+z"},
+      {SDLK_f, 0, false, "f"},             {SDLK_f, KMOD_LCTRL, false, ""},
+      {SDLK_5, KMOD_LSHIFT, false, "shift+5"}, {SDLK_5, KMOD_LSHIFT, true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyName(c.sym, c.mod, c.repeat), c.name) << SDL_GetKeyName(c.sym);
 }

@@ -29,6 +29,7 @@ class Block : public plat::Component {
   std::vector<Block*> boxList, rowList, colList;
   plat::Widget* hint_box = nullptr;    // overlay image (the widget itself is coloured) for the
                                        // identical-digit pop and the conflict flash; inactive
+  plat::Widget* placeMark = nullptr;   // shown while the cell is one of the marked digit's places
 
   int index = 0;  // position on the board, 0-80
 

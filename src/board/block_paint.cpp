@@ -24,6 +24,14 @@ void Pop(plat::Widget* box) {
 
 void Block::UpdateUI() {
   const Theme& theme = CurrentTheme();
+  SudokuManager* board = SudokuManager::intance;
+  // The digit's places (the cover, drawn over the cell while paused, hides them).
+  if (placeMark) {
+    bool marked = board && board->IsPlaceMarked(index);
+    if (marked && !(placeMark->graphic().borderColor == theme.darkColor))
+      placeMark->EditGraphic().borderColor = theme.darkColor;
+    placeMark->SetActive(marked);
+  }
   if (GameManager::IsGamePause) {
     if (upperBg) {
       upperBg->SetActive(true);
@@ -57,7 +65,6 @@ void Block::UpdateUI() {
     paint(theme.boxSelectedColor);
     return;
   }
-  SudokuManager* board = SudokuManager::intance;
   Block* s = board ? board->CurrentSelected() : nullptr;
   // The selected cell is in this cell's box, row or column.
   bool related = s && AreNeighbours(index, s->index);

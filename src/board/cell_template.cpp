@@ -63,6 +63,7 @@ void MakeCellTemplate(plat::Widget* templ) {
     for (int d = 0; d < 9; ++d) b->hintLbl[d] = Remap(from, to, src->hintLbl[d]);
     b->btn = Remap(from, to, src->btn);
     b->hint_box = Remap(from, to, src->hint_box);
+    b->placeMark = Remap(from, to, src->placeMark);
   });
 }
 

@@ -9,12 +9,54 @@
 
 namespace sudoku {
 
+namespace {
+// On each key: tells the pad when a finger goes down on the key and when it leaves it.
+class PadKey : public plat::Component {
+ public:
+  NumberDragHandler* pad = nullptr;
+  int digit = 0;
+  void OnPointerDown(const plat::PointerEvent&) override { pad->OnKeyDown(digit); }
+  void OnPointerUp(const plat::PointerEvent&) override { pad->OnKeyUp(); }
+};
+}  // namespace
+
 void NumberDragHandler::Start() {
-  for (plat::Widget* img : hintNum) {
+  for (int d = 1; d <= 9; ++d) {
+    plat::Widget* img = hintNum[d - 1];
     if (!img) continue;
     auto& b = img->button() ? *img->button() : img->AddButton();
     b.AddListener([this] { OnPress(); });
+    auto* key = img->AddComponent<PadKey>();
+    key->pad = this;
+    key->digit = d;
   }
+}
+
+void NumberDragHandler::OnKeyDown(int digit) {
+  SudokuManager* board = SudokuManager::intance;
+  placesBeforePress_ = board ? board->placesDigit : 0;
+  longPressed_ = false;
+  auto& sched = plat::Scheduler::Get();
+  sched.StopRoutine(this, "LongPress");
+  sched.StartRoutine(this, LongPress(digit), "LongPress");
+}
+
+void NumberDragHandler::OnKeyUp() { plat::Scheduler::Get().StopRoutine(this, "LongPress"); }
+
+plat::Routine NumberDragHandler::LongPress(int digit) {
+  co_await plat::WaitSeconds{kLongPressSeconds};
+  longPressed_ = true;
+  hintNumImgClick(digit);
+  TogglePlacesFromPress(digit);
+}
+
+void NumberDragHandler::TogglePlacesFromPress(int digit) {
+  SudokuManager* board = SudokuManager::intance;
+  if (!board) return;
+  if (placesBeforePress_ == digit)
+    board->ClearPlaces();
+  else
+    board->ShowPlaces(digit);
 }
 
 int NumberDragHandler::DigitAt(float screenX, float screenY) const {
@@ -32,6 +74,10 @@ int NumberDragHandler::DigitAt(float screenX, float screenY) const {
 }
 
 void NumberDragHandler::OnPress() {
+  if (longPressed_) {  // that press marked its digit's places
+    longPressed_ = false;
+    return;
+  }
   plat::Vec2 pointer = plat::Input::Get().PointerPosition();
   int digit = DigitAt(pointer.x, pointer.y);
   if (digit == 0) return;
@@ -39,6 +85,7 @@ void NumberDragHandler::OnPress() {
   if (SudokuManager* board = SudokuManager::intance) {
     board->SetNumber(digit);
     board->NotCantFull(digit);
+    if (!board->CurrentSelected()) TogglePlacesFromPress(digit);
   }
   currentNumber = digit;
 }

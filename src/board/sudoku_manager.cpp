@@ -8,6 +8,7 @@
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "model/board_json.h"
+#include "platform/input.h"
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/tweener.h"
@@ -46,7 +47,12 @@ plat::Routine SudokuManager::StartRoutine() {
   co_await plat::WaitSeconds{0.1f};
 }
 
-void SudokuManager::Update() { plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f, plat::Scheduler::Wake::Lazy); }
+void SudokuManager::Update() {
+  plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 20.0f, plat::Scheduler::Wake::Lazy);
+  // A press anywhere after the places were shown takes them away (the pad's keys decide for
+  // themselves whether their press shows them again).
+  if (placesDigit != 0 && plat::Input::Get().Presses() > placesPress_) ClearPlaces();
+}
 
 void SudokuManager::LateUpdate() {
   // What follows depends on the board's width alone: nothing to do until the layout changes.
@@ -271,6 +277,10 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
     }
   }
   stateList.clear();
+  redoList.clear();
+  notesJustFilled_ = false;
+  placesDigit = 0;
+  if (refusedNoteLine) refusedNoteLine->SetActive(false);
   UpdateAllBlockUI();
   if (!GameManager::IsGamePause) plat::Scheduler::Get().StartRoutine(this, NewBoardAnimation(), "NewBoardAnimation");
   Timer::Schedule(this, 1.0f, [this] {

@@ -89,6 +89,15 @@ class SudokuManager : public plat::Component {
   plat::Widget* failPlane = nullptr;          // the window "wrongPanel" (offers the video)
   plat::Widget* failPlane_noVideo = nullptr;  // the window "wrongPanel_novideo"
 
+  // ---- beside the tools above: redo, filling the notes, the refused note's reason, the
+  // digit's places ----
+  std::vector<State> redoList;  // what undo took back, newest last; a new move empties it
+  plat::Widget* redoButton = nullptr;       // dimmed, taking no taps, while there is nothing to redo
+  plat::Widget* refusedNoteLine = nullptr;  // shows for a moment why a note was refused
+  plat::Widget* refusedNoteText = nullptr;  // its text ("7 is already in this row")
+  int placesDigit = 0;                      // the digit whose places are marked, 0 none
+  static constexpr float kRefusedNoteSeconds = 2.5f;
+
   // ---- calls into the game screen and the calendar, filled by the screen design ----
   // Without a game screen (tools, tests that build only the board) the calls that start, pause
   // or resume a game do the same work on the board alone; the display calls are skipped.
@@ -142,6 +151,18 @@ class SudokuManager : public plat::Component {
   void EraserClick();
   void OnUndoAction();
   State& AddState(int index, int value, const Notes& hintValue);
+  // Redo: applies again what the newest undo took back, as the move itself did (a wrong digit
+  // counts a mistake again, the notes it removed go again) and saves.
+  void OnRedoAction();
+  // Writes every candidate into every empty cell as one step; right after, a second use takes
+  // exactly those notes back (as one undo would).
+  void FillNotesClick();
+  // The digit's places: the empty cells where `digit` can still go are marked until the next
+  // press anywhere (or ClearPlaces). Toggle: the digit shown already clears them.
+  void ShowPlaces(int digit);
+  void TogglePlaces(int digit);
+  void ClearPlaces();
+  bool IsPlaceMarked(int i) const { return placesDigit != 0 && IsCellIndex(i) && places_[i]; }
   void SaveSudoku();
   void UpdateUI();
   void UpdateAllBlockUI();
@@ -201,6 +222,13 @@ class SudokuManager : public plat::Component {
   void BookBestTime();
   // Counts a mistake of the mode being played and judges it.
   void CountMistake();
+  // Pushes a new move's undo step: nothing is left to redo.
+  void Record(State step);
+  // Takes the newest step back and keeps it for redo; false when there is none.
+  bool TakeBackLast();
+  void ShowRefusedNote(int digit, Unit unit);
+  plat::Routine HideRefusedNoteLater();
+  void ShowRedoState();
   void ShowWrongText(int count);
   // The game is lost at `num` mistakes: the explanation of the rule or the failure window.
   void EndGameByMistakes(int num);
@@ -219,6 +247,9 @@ class SudokuManager : public plat::Component {
   bool winBooked_ = false;
   bool bestTimePending_ = false;  // a booked win whose best time is not recorded yet
   uint64_t boardSerial_ = 0;  // counts applied boards
+  bool notesJustFilled_ = false;  // the newest step is the notes filled, nothing done since
+  std::array<bool, 81> places_{};  // where placesDigit can go, as of the last repaint
+  uint64_t placesPress_ = 0;       // the presses counted when the places were shown
 };
 
 // Makes a cell template clonable: every clone gets its own Block whose widget fields point at

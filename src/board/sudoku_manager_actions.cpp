@@ -42,8 +42,14 @@ int SudokuManager::CurrentSelectedIndex() const {
 State& SudokuManager::AddState(int index, int value, const Notes& hintValue) {
   State s;
   s.AddBlockState(index, value, hintValue);
-  stateList.push_back(std::move(s));
+  Record(std::move(s));
   return stateList.back();
+}
+
+void SudokuManager::Record(State step) {
+  stateList.push_back(std::move(step));
+  redoList.clear();
+  notesJustFilled_ = false;
 }
 
 void SudokuManager::SetNumber(int i) {
@@ -54,12 +60,15 @@ void SudokuManager::SetNumber(int i) {
     // The note sound plays twice on purpose: the game has always sounded a note this way.
     GameManager::PlaySound(editNoteClip);
     GameManager::PlaySound(editNoteClip);
-    if (auto step = ToggleNote(board, at, i)) stateList.push_back(std::move(*step));
+    if (auto step = ToggleNote(board, at, i))
+      Record(std::move(*step));
+    else if (Unit unit = UnitHolding(board, at, i); unit != Unit::None)
+      ShowRefusedNote(i, unit);
   } else if (i != board.digits[at]) {
     GameManager::PlaySound(editValueClip);
     // The whole move lands before the mistake is judged: the failure flow that may follow
     // finds the board as it stays.
-    if (auto step = Place(board, at, i, GameManager::AutoRemoveNotes)) stateList.push_back(std::move(*step));
+    if (auto step = Place(board, at, i, GameManager::AutoRemoveNotes)) Record(std::move(*step));
     if (IsWrong(board, at)) CountMistake();
   }
   SaveSudoku();
@@ -108,7 +117,7 @@ void SudokuManager::EraserClick() {
   Block* cell = CurrentSelected();
   if (cell) {
     if (auto step = Erase(board, cell->index)) {
-      stateList.push_back(std::move(*step));
+      Record(std::move(*step));
       UpdateAllBlockUI();
       SaveSudoku();
     }
@@ -117,17 +126,23 @@ void SudokuManager::EraserClick() {
 }
 
 void SudokuManager::OnUndoAction() {
-  if (!stateList.empty()) {
-    State last = std::move(stateList.back());
-    stateList.pop_back();
-    State forward = Undo(board, last);
-    DeSelectAll();
-    if (!forward.blockStates.empty() && forward.blockStates[0].index < static_cast<int>(blocks.size()))
-      blocks[forward.blockStates[0].index]->selected = true;
-    UpdateAllBlockUI();
-    SaveSudoku();
-  }
+  TakeBackLast();
   Analytics::SendByMode(ev::ClassicClickUndo, ev::DailyClickUndo);
+}
+
+bool SudokuManager::TakeBackLast() {
+  notesJustFilled_ = false;
+  if (stateList.empty()) return false;
+  State last = std::move(stateList.back());
+  stateList.pop_back();
+  State forward = Undo(board, last);
+  DeSelectAll();
+  if (!forward.blockStates.empty() && forward.blockStates[0].index < static_cast<int>(blocks.size()))
+    blocks[forward.blockStates[0].index]->selected = true;
+  redoList.push_back(std::move(forward));
+  UpdateAllBlockUI();
+  SaveSudoku();
+  return true;
 }
 
 void SudokuManager::SaveSudoku() {
@@ -148,7 +163,9 @@ void SudokuManager::UpdateUI() {
 
 void SudokuManager::UpdateAllBlockUI() {
   for (Block* b : blocks) b->SetDataBlock(CellRecord(board, b->index));
+  places_ = PlacesOf(board, placesDigit);
   for (Block* b : blocks) b->UpdateUI();
+  ShowRedoState();
   if (numberPad) numberPad->ShowFinishedDigits(board);
   CheckWin();
 }

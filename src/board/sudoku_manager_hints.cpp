@@ -33,7 +33,7 @@ void SudokuManager::GetHint() {
   if (!step) return;
   GameManager::Hints = stock - 1;
   UpdateUI();
-  stateList.push_back(std::move(*step));
+  Record(std::move(*step));
   SaveSudoku();
   UpdateAllBlockUI();
 }

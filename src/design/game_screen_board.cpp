@@ -37,6 +37,13 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   b->hint_box->SetBlocksRaycasts(false);
   b->hint_box->SetActive(false);
 
+  // The digit's places: a ring inside the cell's edge, around the notes.
+  b->placeMark = plat::MakeBox(cell, "PlaceMark", {kCellSize - 6, kCellSize - 6}, plat::Color{0, 0, 0, 0}, 9);
+  b->placeMark->EditGraphic().raycastTarget = false;
+  b->placeMark->EditGraphic().borderWidth = 4;
+  b->placeMark->EditGraphic().borderColor = t.darkColor;
+  b->placeMark->SetActive(false);
+
   b->lbl = kit.Label(cell, "lbl", "", 46, t.rightNumColor, size);
 
   b->hintParent = cell->CreateChild("hintParent");

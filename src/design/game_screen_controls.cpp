@@ -1,5 +1,5 @@
-// Under the board: the tools (undo, eraser, notes, hint with its counter badge and video icon)
-// and the number pad 1-9.
+// Under the board: the tools (undo, redo, eraser, notes, fill all notes, hint with its counter
+// badge and video icon), the line that says why a note was refused, and the number pad 1-9.
 
 #include "board/number_drag_handler.h"
 #include "board/sudoku_manager.h"
@@ -71,12 +71,18 @@ void BuildTools(GameScreen& s) {
 
   Tool undo = MakeTool(s, "UndoButton", icon::kUndo, "tool_undo", [board] { board->OnUndoAction(); });
   kit.ButtonBg(undo.circle);
+  // The board controller dims redo while there is nothing to redo.
+  Tool redo = MakeTool(s, "RedoButton", icon::kRedo, "tool_redo", [board] { board->OnRedoAction(); });
+  kit.ButtonBg(redo.circle);
+  board->redoButton = redo.button;
   Tool eraser = MakeTool(s, "EraserButton", icon::kEraser, "tool_erase", [board] { board->EraserClick(); });
   kit.ButtonBg(eraser.circle);
   // The board controller colours the pencil's circle by the notes mode.
   Tool pencil = MakeTool(s, "PencilButton", icon::kPencil, "tool_notes", [board] { board->PencilClick(); });
   pencil.circle->SetColor(kit.theme.ButtonAllBgColor);
   board->pencilImage = pencil.circle;
+  Tool fill = MakeTool(s, "FillNotesButton", icon::kFillNotes, "tool_fill_notes", [board] { board->FillNotesClick(); });
+  kit.ButtonBg(fill.circle);
 
   Tool hint = MakeTool(s, "HintButton", icon::kHint, "tool_hint", [board] { board->GetHint(); });
   kit.ButtonBg(hint.circle);
@@ -87,6 +93,16 @@ void BuildTools(GameScreen& s) {
   kit.FollowInk(plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor));
   video->SetActive(false);
   board->hintAdIconObj = video;
+
+  // Why a note was refused, for a moment, over the bar's captions (the board and the tools stay
+  // in sight); taps go through it.
+  Widget* line = plat::MakeBox(s.barRow, "RefusedNote", {560, 64}, {}, 32);
+  kit.Dark(line);
+  line->EditGraphic().raycastTarget = false;
+  PlaceAt(line, plat::kDesignWidth / 2, layout::kBarHeight - 52);
+  board->refusedNoteText = kit.Label(line, "Text", "", 28, kit.CardColor(), line->size(), true);
+  line->SetActive(false);
+  board->refusedNoteLine = line;
 }
 
 void BuildNumberPad(GameScreen& s) {

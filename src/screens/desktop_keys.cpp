@@ -21,9 +21,16 @@ std::vector<std::string> DesktopKeys::ControlsFor(const std::string& key) {
   if (key == "backspace" || key == "delete") return {"EraserButton"};
   if (key == "n") return {"PencilButton"};
   if (key == "u" || key == "ctrl+z") return {"UndoButton"};
+  if (key == "ctrl+y" || key == "ctrl+shift+z") return {"RedoButton"};
+  if (key == "f") return {"FillNotesButton"};
   if (key == "h") return {"HintButton"};
   if (key == "p") return {"pausePanel/ContinueButton", "PauseButton"};  // P pauses, P again resumes
   return {};
+}
+
+int DesktopKeys::PlacesDigitOf(const std::string& key) {
+  if (key.size() == 7 && key.rfind("shift+", 0) == 0 && key[6] >= '1' && key[6] <= '9') return key[6] - '0';
+  return 0;
 }
 
 int DesktopKeys::CellAfterArrow(int selected, const std::string& key) {
@@ -152,6 +159,14 @@ void DesktopKeys::Update() {
                     CellAfterArrow(board && !board->blocks.empty() ? board->CurrentSelectedIndex() : -1, key));
       if (board && !board->blocks.empty() && TapControl(std::string("Board/") + name)) continue;
       MoveFocus(key == "up" || key == "left" ? -1 : 1);
+      continue;
+    }
+    if (int digit = PlacesDigitOf(key)) {
+      // Shift and a digit hold that digit's key down: its places, if a finger could reach it.
+      plat::Widget* root = plat::FrameLoop::Get().root();
+      plat::Widget* pad = root ? root->FindActivePath("NumberPad/Num" + key.substr(6)) : nullptr;
+      if (SudokuManager* board = SudokuManager::intance; board && pad && plat::Input::ReachAtCentre(root, pad).reachable)
+        board->TogglePlaces(digit);
       continue;
     }
     if (key == "enter" || key == "space") {

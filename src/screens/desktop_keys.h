@@ -6,7 +6,8 @@
 // front takes its own keys: P continues from the pause window as it paused the game, Tab and
 // Shift+Tab (and the arrows while a window covers the board) move a focus ring over the
 // buttons a finger could reach, and Enter or Space press the focused button, else the main
-// button of the window in front.
+// button of the window in front. Shift and a digit mark that digit's places, as holding its key
+// down does.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,8 @@ class DesktopKeys : public plat::Component {
   // The controls a key taps, as script paths ("NumberPad/Num5"), the first one a finger can
   // reach; empty when the key has none.
   static std::vector<std::string> ControlsFor(const std::string& key);
+  // The digit whose places a key shows ("shift+5": 5), 0 for other keys.
+  static int PlacesDigitOf(const std::string& key);
   // The cell an arrow moves to from `selected` (-1: none selected yet, start at the centre).
   static int CellAfterArrow(int selected, const std::string& key);
 

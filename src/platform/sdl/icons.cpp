@@ -98,6 +98,26 @@ void Undo(cairo_t* cr) {
   Stroke(cr);
 }
 
+void Redo(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 24, 0);
+  cairo_scale(cr, -1, 1);
+  Undo(cr);
+  cairo_restore(cr);
+}
+
+// Nine note dots in a cell's frame.
+void FillNotes(cairo_t* cr) {
+  RoundRect(cr, 3.5, 3.5, 17, 17, 3);
+  Stroke(cr, 1.9);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 7.75 + 4.25 * c, 7.75 + 4.25 * r, 1.45, 0, 2 * kPi);
+    }
+  cairo_fill(cr);
+}
+
 void Refresh(cairo_t* cr) {
   cairo_arc(cr, 12, 12, 7.5, -kPi * 0.35, kPi * 1.5);
   Stroke(cr);
@@ -535,7 +555,7 @@ void SudokuMark(cairo_t* cr) {
 const std::map<std::string, Draw>& Table() {
   static const std::map<std::string, Draw> table = {
       {"pencil", Pencil},   {"notes", Pencil},        {"eraser", Eraser},     {"erase", Eraser},
-      {"undo", Undo},       {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
+      {"undo", Undo},       {"redo", Redo},           {"fill_notes", FillNotes}, {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
       {"bulb", Bulb},       {"hint_bulb", Bulb},      {"pause", Pause},       {"play", Play},
       {"resume", Play},     {"settings", Gear},       {"gear", Gear},         {"home", Home},
       {"calendar", Calendar}, {"daily", Calendar},    {"trophy", Trophy},     {"cup", Cup},

@@ -4,6 +4,7 @@ namespace plat::sdl {
 
 std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
   bool ctrl = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  bool shift = (mod & KMOD_SHIFT) != 0;
   std::string name;
   switch (sym) {
     case SDLK_UP: return "up";
@@ -13,7 +14,8 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     default: break;
   }
   if (repeat) return {};
-  if (sym >= SDLK_1 && sym <= SDLK_9 && !ctrl) return std::string(1, static_cast<char>('1' + (sym - SDLK_1)));
+  if (sym >= SDLK_1 && sym <= SDLK_9 && !ctrl)
+    return (shift ? "shift+" : "") + std::string(1, static_cast<char>('1' + (sym - SDLK_1)));
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9 && !ctrl) return std::string(1, static_cast<char>('1' + (sym - SDLK_KP_1)));
   switch (sym) {
     case SDLK_ESCAPE:
@@ -21,7 +23,9 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     case SDLK_BACKSPACE: return ctrl ? "" : "backspace";
     case SDLK_DELETE:
     case SDLK_KP_PERIOD: return ctrl ? "" : "delete";
-    case SDLK_z: return ctrl ? "ctrl+z" : "";
+    case SDLK_z: return ctrl ? (shift ? "ctrl+shift+z" : "ctrl+z") : "";
+    case SDLK_y: return ctrl ? "ctrl+y" : "";
+    case SDLK_f: return ctrl ? "" : "f";
     case SDLK_n: return ctrl ? "" : "n";
     case SDLK_u: return ctrl ? "" : "u";
     case SDLK_h: return ctrl ? "" : "h";
@@ -29,7 +33,7 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return ctrl ? "" : "enter";
     case SDLK_SPACE: return ctrl ? "" : "space";
-    case SDLK_TAB: return ctrl ? "" : (mod & KMOD_SHIFT) ? "shift+tab" : "tab";
+    case SDLK_TAB: return ctrl ? "" : shift ? "shift+tab" : "tab";
     default: return {};
   }
 }
