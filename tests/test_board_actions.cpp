@@ -123,3 +123,36 @@ TEST_F(BoardActions, EraserRecordsAStepEvenOnAnEmptyCellAndUndoSelectsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Redo beside undo: a wrong digit redone is a mistake again (the third ends the game as the
+// third entry would), and a new board forgets what was left to redo and the marked places.
+TEST_F(BoardActions, RedoCountsAgainAndANewBoardForgetsIt) {
+  StartEasy(0);
+  Wrong(0);
+  Wrong(1);
+  manager->OnUndoAction();
+  EXPECT_EQ(Cell(1)->num, 0);
+  EXPECT_EQ(GameManager::EasyWrongNumber.Get(), 2);
+  ASSERT_EQ(manager->redoList.size(), 1u);
+  manager->OnRedoAction();
+  EXPECT_EQ(Cell(1)->num, Solution(1) % 9 + 1);
+  EXPECT_EQ(manager->CurrentSelectedIndex(), 1);
+  EXPECT_EQ(GameManager::EasyWrongNumber.Get(), 3);
+  EXPECT_EQ(stack->Peek(), "wrongPanel_novideo");
+  EXPECT_EQ(SavedEasy().blocks[1].num, Solution(1) % 9 + 1);
+  // With nothing to redo, redo does nothing and sends nothing.
+  host.calls.clear();
+  manager->OnRedoAction();
+  EXPECT_TRUE(host.Events().empty());
+
+  manager->OnUndoAction();
+  manager->ShowPlaces(5);
+  ASSERT_FALSE(manager->redoList.empty());
+  manager->LoadGame(0, 1);
+  EXPECT_TRUE(manager->redoList.empty());
+  EXPECT_EQ(manager->placesDigit, 0);
+}
+
+}  // namespace

@@ -66,3 +66,32 @@ TEST_F(ScreenTest, TheStartScreenIsReadableInEveryTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tools' marks as the board draws them, after every theme switch: the ring of a digit's
+// places against its cell's background (3:1), the refused note's line against its pill (4.5:1).
+TEST_F(ScreenTest, PlacesAndTheRefusedNoteStayReadableInEveryTheme) {
+  Open();
+  // Easy level 0: cell 54's row holds an 8, and 3 can still go in three cells.
+  board->OnBlockClick(board->blocks[54]);
+  board->PencilClick();
+  ForEachThemeSwitch([&](int from, int theme) {
+    const std::string what = "from theme " + std::to_string(from) + " to " + std::to_string(theme);
+    board->SetNumber(8);
+    plat::Widget* line = Find("RefusedNote");
+    ASSERT_TRUE(line && line->activeSelf()) << what;
+    EXPECT_GE(Contrast(line->Find("Text")->color(), line->color()), 4.5) << what;
+    board->ShowPlaces(3);
+    int marked = 0;
+    for (const Block* b : board->blocks) {
+      if (!b->placeMark->activeSelf()) continue;
+      ++marked;
+      EXPECT_GE(Contrast(b->placeMark->graphic().borderColor, b->bg->color()), 3.0) << what << ", cell " << b->index;
+    }
+    EXPECT_EQ(marked, 3) << what;
+    board->ClearPlaces();
+  });
+}
+
+}  // namespace
