@@ -179,7 +179,9 @@ void Calendar::PlateUpdate() {
   if (wins <= 0) return;
   Show(slider_fill);
   plat::Widget* plates[kCupCount] = {plate_01, plate_02, plate_03};
-  for (int i = 0; i < CupsShown(wins, MaxDay); ++i) Show(plates[i]);
+  const int shown = CupsShown(wins, MaxDay);
+  for (int i = 0; i < kCupCount; ++i)
+    if (i < shown) Show(plates[i]);
   if (award_slider) award_slider->SetSliderValue(BarValue(wins, MaxDay));
 }
 

@@ -27,11 +27,13 @@ void AdSdk::Start() {
   GameManager::InstallGame.Set(Utils::getDate());
 }
 
-void AdSdk::OnDestroy() {
+void AdSdk::OnDestroy() { Unpublish(); }
+
+AdSdk::~AdSdk() { Unpublish(); }
+
+void AdSdk::Unpublish() {
   if (Instance.get() == this) Instance = nullptr;
 }
-
-AdSdk::~AdSdk() { OnDestroy(); }
 
 plat::HostValue AdSdk::CallHost(const std::string& method, std::vector<plat::HostValue> args) {
   plat::HostActivity* host = plat::CurrentHost();

@@ -1,5 +1,8 @@
 #include "logic/techniques.h"
 
+#include <bit>
+#include <span>
+
 namespace sudoku::logic {
 namespace {
 
@@ -21,15 +24,17 @@ int BoxHolding(const CellSet& cells) {
   return -1;
 }
 
-// Calls f(indices) for every way of choosing k of n items, in lexicographic order; stops
+// Calls f(chosen) for every way of choosing k of n items (k from 1 to 4, the largest subset
+// and fish the techniques look for), each a span of k indices in lexicographic order; stops
 // when f returns true.
+constexpr int kMaxChosen = 4;
 template <class F>
 bool ForEachCombination(int n, int k, F&& f) {
-  if (k > n) return false;
-  int idx[4];
+  if (k < 1 || k > kMaxChosen || k > n) return false;
+  int idx[kMaxChosen];
   for (int i = 0; i < k; ++i) idx[i] = i;
   for (;;) {
-    if (f(idx)) return true;
+    if (f(std::span<const int>(idx, static_cast<size_t>(k)))) return true;
     int i = k - 1;
     while (i >= 0 && idx[i] == n - k + i) --i;
     if (i < 0) return false;
@@ -89,12 +94,12 @@ bool ApplyNakedSubset(Board& b, Step& step, int size) {
       if (count >= 2 && count <= size) cells[n++] = cell;
     }
     if (emptyCells <= size) continue;  // nothing left outside the subset
-    const bool found = ForEachCombination(n, size, [&](const int* idx) {
+    const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
       uint16_t digits = 0;
       CellSet subset;
-      for (int i = 0; i < size; ++i) {
-        digits |= b.Candidates(cells[idx[i]]);
-        subset.Add(cells[idx[i]]);
+      for (int c : chosen) {
+        digits |= b.Candidates(cells[c]);
+        subset.Add(cells[c]);
       }
       if (std::popcount(digits) != size) return false;
       bool any = false;
@@ -129,12 +134,12 @@ bool ApplyHiddenSubset(Board& b, Step& step, int size) {
       }
     }
     if (openDigits <= size) continue;
-    const bool found = ForEachCombination(n, size, [&](const int* idx) {
+    const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
       CellSet cells;
       uint16_t keep = 0;
-      for (int i = 0; i < size; ++i) {
-        cells = cells | where[idx[i]];
-        keep |= DigitBit(digits[idx[i]]);
+      for (int c : chosen) {
+        cells = cells | where[c];
+        keep |= DigitBit(digits[c]);
       }
       if (cells.Count() != size) return false;
       bool any = false;
@@ -169,12 +174,12 @@ bool ApplyFish(Board& b, Step& step, int size) {
         bases[n] = i;
         spans[n++] = span;
       }
-      const bool found = ForEachCombination(n, size, [&](const int* idx) {
+      const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
         uint16_t cover = 0;
         CellSet baseCells;
-        for (int i = 0; i < size; ++i) {
-          cover |= spans[idx[i]];
-          baseCells = baseCells | UnitSet(baseFirst + bases[idx[i]]);
+        for (int c : chosen) {
+          cover |= spans[c];
+          baseCells = baseCells | UnitSet(baseFirst + bases[c]);
         }
         if (std::popcount(cover) != size) return false;
         bool any = false;
@@ -183,7 +188,7 @@ bool ApplyFish(Board& b, Step& step, int size) {
           any |= EliminateFrom(b, step, UnitSet(coverUnit).Without(baseCells), d);
         }
         if (any) {
-          for (int i = 0; i < size; ++i) step.houses.Add(baseFirst + bases[idx[i]]);
+          for (int c : chosen) step.houses.Add(baseFirst + bases[c]);
           for (uint16_t m = cover; m != 0; m &= m - 1) step.houses.Add(coverFirst + std::countr_zero(m));
           step.pattern = baseCells & b.CellsWith(d);
         }
