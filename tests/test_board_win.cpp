@@ -1,5 +1,6 @@
 // Completion and win: booking once, statistics and streaks, the celebration, the dialog.
 
+#include "state/kept_daily_game.h"
 #include "test_board_fixture.h"
 
 using namespace board_test;
@@ -108,9 +109,14 @@ TEST_F(BoardWin, ADailyWinFillsTheAwardSideAndTheCupRule) {
     GameManager::Index = 12;
     GameManager::IsClassic = false;
     GameManager::SeedNumber = 0;
+    GameManager::SelectMonth = "Jul";
+    GameManager::SelectDay = 18;
+    KeptDailyGame::PlayDay = "2026_7_18";
     manager->LoadGame(1, 0);
+    EXPECT_TRUE(KeptDailyGame::Has("2026_7_18"));  // kept from its first board on
     Seconds(1.2);
     Right(0);
+    EXPECT_FALSE(KeptDailyGame::Has("2026_7_18"));  // a won day's game is not kept
     Seconds(2.1);
     AdSdk::Instance->DoCallBack("true");
     Seconds(1.3);
@@ -118,6 +124,7 @@ TEST_F(BoardWin, ADailyWinFillsTheAwardSideAndTheCupRule) {
     EXPECT_EQ(GameManager::DailyWin.Get(), c.dailyWinBefore + 1);
     EXPECT_EQ(manager->award_num->text(), std::to_string(c.dailyWinBefore + 1));
     EXPECT_EQ(manager->bt_text->text(), "Continue");
+    EXPECT_EQ(manager->modeLbl->text(), "Jul 18");  // the day, as the bar names it
     EXPECT_EQ(manager->plate->activeSelf(), c.cup);
     if (c.cup) {
       EXPECT_EQ(manager->plate->graphic().icon, c.dailyWinBefore == 9 ? "cup_bronze" : "cup_silver");

@@ -14,6 +14,7 @@
 #include "platform/tweener.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "state/kept_daily_game.h"
 #include "ui/extention_methods.h"
 #include "ui/stack_manager.h"
 #include "ui/timer.h"
@@ -117,7 +118,24 @@ plat::Routine SudokuManager::TempStartRoutine() {
     LoadDailyGame();
 }
 
-void SudokuManager::LoadDailyGame() { LoadGame(static_cast<int>(GameModeType::Medium), GameManager::SeedNumber); }
+void SudokuManager::LoadDailyGame() {
+  std::string day = KeptDailyGame::PlayDay;
+  DataGame kept;
+  if (!KeptDailyGame::Load(day, kept) || kept.blocks.size() < 81 || IsComplete(BoardFrom(kept))) {
+    StartDailyGame();
+    return;
+  }
+  // Continued with its time and mistakes (taken up when its day was chosen).
+  GameManager::IsGamePause = false;
+  plat::Call(links.UpdateDailyUI);
+  plat::Call(links.DailyTimeUI);
+  plat::Call(links.UpdateDailyWrong);
+  plat::Log("daily game of " + day + " continued");
+  currentLevel = GameManager::SeedNumber;
+  LoadGame(kept, currentLevel);
+}
+
+void SudokuManager::StartDailyGame() { LoadGame(static_cast<int>(GameModeType::Medium), GameManager::SeedNumber); }
 
 void SudokuManager::LoadAtStart() {
   int phase = GameMaster::PhaseNum();
@@ -202,7 +220,7 @@ void SudokuManager::NewRestartGame() {
   // A daily game replays the day's puzzle; the classic level of the chosen difficulty would
   // stand in for it and be booked as the day's win.
   if (!GameManager::IsClassic) {
-    LoadDailyGame();
+    StartDailyGame();
     return;
   }
   int phase = GameMaster::PhaseNum();
@@ -275,6 +293,8 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
       *GameManager::SavedGameOf(phase) = game;
       *GameManager::LastLoadedOf(phase) = index;
     }
+  } else {
+    KeepDailyGame(game);
   }
   stateList.clear();
   redoList.clear();

@@ -84,6 +84,7 @@ class SudokuManager : public plat::Component {
   plat::Widget* timeLbl = nullptr;
   plat::Widget* bestTimeLbl = nullptr;
   plat::Widget* modeLbl = nullptr;
+  plat::Widget* modeCaption = nullptr;  // the caption beside modeLbl: the difficulty, or the daily mark
 
   // ---- set with the screen: game-over windows ----
   plat::Widget* failPlane = nullptr;          // the window "wrongPanel" (offers the video)
@@ -130,7 +131,9 @@ class SudokuManager : public plat::Component {
   void SetupSudokuObjects();
   void TempStart();  // routine: 0.1 s, then continue/start Classic or load the day's puzzle
   void LoadAtStart();
-  void LoadDailyGame();  // the day's puzzle: Medium level SeedNumber
+  // The day's game: the kept one of the day played (KeptDailyGame::PlayDay), else its puzzle.
+  void LoadDailyGame();
+  void StartDailyGame();  // the day's puzzle afresh: Medium level SeedNumber
   void LoadNewGame(bool showAd);
   void LoadNewGameFromWinDialog();
   void NewRestartGame();
@@ -164,6 +167,8 @@ class SudokuManager : public plat::Component {
   void ClearPlaces();
   bool IsPlaceMarked(int i) const { return placesDigit != 0 && IsCellIndex(i) && places_[i]; }
   void SaveSudoku();
+  // Keeps `game` as the daily game of its day with its time and mistakes; a lost one goes.
+  void KeepDailyGame(const DataGame& game);
   void UpdateUI();
   void UpdateAllBlockUI();
   void hideHintLarge();

@@ -10,6 +10,7 @@
 #include "platform/tweener.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "state/kept_daily_game.h"
 #include "ui/utils.h"
 
 namespace sudoku {
@@ -147,8 +148,20 @@ bool SudokuManager::TakeBackLast() {
 
 void SudokuManager::SaveSudoku() {
   if (blocks.size() != 81) return;  // never overwrite a saved game with a board not built
-  if (!GameManager::IsClassic) return;
+  if (!GameManager::IsClassic) {
+    KeepDailyGame(ToDataGame(board));
+    return;
+  }
   if (const BoardProp* slot = GameManager::SavedGameOf(GameMaster::PhaseNum())) *slot = ToDataGame(board);
+}
+
+void SudokuManager::KeepDailyGame(const DataGame& game) {
+  // A lost game is not kept: its day starts over (a second chance, which clears the count,
+  // keeps it again).
+  if (GameManager::MistakesLimit && GameManager::DailyWrong > 2)
+    KeptDailyGame::Clear(KeptDailyGame::PlayDay);
+  else
+    KeptDailyGame::Save(KeptDailyGame::PlayDay, game);
 }
 
 void SudokuManager::UpdateUI() {

@@ -69,6 +69,7 @@ void SudokuManager::WatchVideo(const std::string& msg) {
   // gone (it would start a new game and clear the win streak mid-game).
   ExtentionMethods::Deactivate(failPlane);
   UpdateWrong();
+  if (!GameManager::IsClassic) SaveSudoku();
   ScreenResumeGame();
   Analytics::Send(ev::FailVideoWatched);
 }

@@ -9,6 +9,7 @@
 #include "platform/links.h"
 #include "platform/tweener.h"
 #include "state/game_manager.h"
+#include "state/kept_daily_game.h"
 #include "ui/extention_methods.h"
 #include "ui/stack_manager.h"
 
@@ -33,9 +34,10 @@ void SudokuManager::CheckWin() {
   GameManager::DayWinGame += 1;
   GameManager::CurrentGameWin += "1";
   GameManager::DayTimeGame += PlayedTime();
-  // A daily board is never saved: its day and the month's count are booked with the rest of the
-  // win, not after the advertisement, so a game quit during it keeps the day won.
+  // The day and the month's count are booked with the rest of the win, not after the
+  // advertisement, so a game quit during it keeps the day won; the day's kept game goes.
   if (!GameManager::IsClassic) {
+    KeptDailyGame::Clear(KeptDailyGame::PlayDay);
     GameManager::AllAward = GameManager::Index.Get();
     GameManager::DailyWin += 1;
     plat::Call(links.CalendarRefresh);  // the trophy on its day and the bar
@@ -144,7 +146,12 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (gameCompletedDailog) gameCompletedDailog->SetBlocksRaycasts(true);
   TimeUI();
   SetCompleteUI();
-  if (modeLbl) modeLbl->SetText(GameModeName(GameManager::GameMode));
+  // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
+  // booked under are not a difficulty the player chose for it.
+  if (modeCaption) modeCaption->SetText(plat::Tr(classic ? "win_mode" : "bar_daily"));
+  if (modeLbl)
+    modeLbl->SetText(classic ? GameModeName(GameManager::GameMode)
+                             : GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
 }
 
 }  // namespace sudoku

@@ -12,6 +12,7 @@
 #include "platform/prefs.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
+#include "state/kept_daily_game.h"
 #include "ui/timer.h"
 
 namespace sudoku {
@@ -172,6 +173,7 @@ void Calendar::CleanData() {
   for (plat::Widget* w : {slider_fill, plate_01, plate_02, plate_03}) Show(w, false);
   if (award_slider) award_slider->SetSliderValue(0);
   GameManager::DailyWin = 0;
+  KeptDailyGame::ClearAll();  // the daily games in progress were the old month's
 }
 
 void Calendar::PlateUpdate() {

@@ -6,6 +6,7 @@
 #include "host/analytics_events.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
+#include "state/kept_daily_game.h"
 #include "ui/extention_methods.h"
 #include "ui/stack_manager.h"
 
@@ -54,11 +55,16 @@ void DailyJump::Hide() {
 void DailyJump::OnClick() {
   // The game screen's daily label names the day played: the chosen date, also when the
   // calendar was browsed to another month since it was chosen.
+  // The day's game is kept under its date: the chosen date (without a calendar, this month's
+  // day of the seed).
+  Date chosen = DateOnly(plat::Clock::Get().NowLocal());
+  chosen.day = GameManager::Seed;
   if (Calendar::instance && Calendar::instance->chosenDate) {
-    const Date& chosen = *Calendar::instance->chosenDate;
+    chosen = *Calendar::instance->chosenDate;
     GameManager::SelectDay = chosen.day;
     GameManager::SelectMonth = ShortMonthName(chosen.month);
   }
+  KeptDailyGame::TurnTo(DayStamp(chosen.year, chosen.month, chosen.day));
   GameManager::TempScence = ScreenState::DailyGame;
   random = std::make_unique<SubtractiveRandom>(GameManager::Seed);
   GameManager::IsClassic = false;

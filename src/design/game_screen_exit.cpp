@@ -5,6 +5,7 @@
 #include "platform/prefs.h"
 #include "platform/widget.h"
 #include "screens/exit_panel.h"
+#include "state/game_manager.h"
 #include "ui/stack_manager.h"
 
 namespace design {
@@ -12,13 +13,15 @@ namespace design {
 namespace {
 
 // The question says the game is saved only while it is: while the disk refuses the last moves,
-// quitting would lose them, and it says that instead.
+// quitting would lose them, and it says that instead. A daily game is continued from its day on
+// the calendar, and the question says so.
 class ExitTextFollower : public plat::Component {
  public:
   plat::Widget* text = nullptr;
   void Update() override {
     bool saved = plat::PrefsStore::Get().saveProblem() == plat::SaveProblem::None;
-    std::string words = plat::Tr(saved ? "exit_text" : "exit_text_unsaved");
+    const char* term = !saved ? "exit_text_unsaved" : sudoku::GameManager::IsClassic ? "exit_text" : "exit_text_daily";
+    std::string words = plat::Tr(term);
     if (text->text() != words) text->SetText(words);
   }
 };

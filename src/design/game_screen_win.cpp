@@ -140,6 +140,7 @@ void BuildWinWindow(GameScreen& s) {
   board->title_award->SetActive(false);
 
   board->modeLbl = Row(kit, card, "win_mode", "WinMode", 320);
+  board->modeCaption = card->Find("WinModeCaption");
   board->timeLbl = Row(kit, card, "win_time", "WinTime", 384);
   board->bestTimeLbl = Row(kit, card, "win_best_time", "WinBestTime", 448);
 

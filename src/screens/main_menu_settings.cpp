@@ -8,6 +8,7 @@
 #include "screens/main_menu.h"
 #include "screens/statistics_data.h"
 #include "state/game_manager.h"
+#include "state/mistakes_limit.h"
 #include "ui/extention_methods.h"
 #include "ui/stack_manager.h"
 
@@ -25,7 +26,12 @@ void MainMenu::SetupToggles() {
     if (!widget || !widget->toggle()) continue;
     plat::Toggle* toggle = widget->toggle();
     const BoolProp* setting = prop;  // clang 14 cannot capture a structured binding
-    toggle->AddListener([setting](bool on) { *setting = on; });
+    toggle->AddListener([setting](bool on) {
+      bool was = *setting;
+      *setting = on;
+      // Switched on, the limit counts from the next mistake in every game in progress.
+      if (setting == &GameManager::MistakesLimit && on && !was) LimitFromNextMistake();
+    });
     // The mistakes label shows "/3" only while the limit is on.
     if (widget == mistakeLimit)
       toggle->AddListener([this](bool) { GameManager::IsClassic ? UpdateWrongUI() : UpdateDailyWrong(); });

@@ -58,6 +58,8 @@ expect Day20/Trophy active false
         lines.append(f"expect pref DailyWin {n}")
         lines.append("expect pref AllAward20 20")
         if n == 1:
+            # The window names the day as the bar does, not the Classic difficulty.
+            lines += ['expect WinModeCaption text "Daily"', 'expect WinMode text "Jul 18"']
             lines += ["expect Plate active false", "expect Award active true", "shot daily-win.png"]
         if n == 10:
             lines += ["expect Plate active true", "expect Award active false", "shot daily-win-bronze.png"]
