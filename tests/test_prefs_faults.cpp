@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 class PrefsFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          (std::string("sudoku-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Of this process: other builds' tests may run beside it.
+    dir = fs::temp_directory_path() / ("sudoku-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     path = (dir / "prefs.sqlite3").string();
@@ -45,7 +47,8 @@ class PrefsFaults : public ::testing::Test {
   int CopiesAside() {
     int n = 0;
     for (auto& e : fs::directory_iterator(dir))
-      if (e.path().filename().string().find(".corrupt-") != std::string::npos && e.path().extension() != ".sqlite3-wal")
+      if (std::string name = e.path().filename().string();
+          name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm"))
         ++n;
     return n;
   }

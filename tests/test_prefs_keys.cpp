@@ -1,6 +1,7 @@
 // The preference facade: keys, defaults, encodings and composed keys.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -140,7 +141,7 @@ TEST(DayStampText, NoLeadingZeros) {
 
 // The store on disk: one transaction per commit, no write for an unchanged value, reopen.
 TEST(PrefsFile, CommitsAndReopens) {
-  fs::path dir = fs::temp_directory_path() / "sudoku-prefs-test";
+  fs::path dir = fs::temp_directory_path() / ("sudoku-prefs-test-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   auto path = (dir / "prefs.sqlite3").string();
@@ -169,7 +170,7 @@ TEST(PrefsFile, CommitsAndReopens) {
 }
 
 TEST(PrefsFile, CorruptFileIsMovedAsideNotLost) {
-  fs::path dir = fs::temp_directory_path() / "sudoku-prefs-corrupt";
+  fs::path dir = fs::temp_directory_path() / ("sudoku-prefs-corrupt-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   auto path = (dir / "prefs.sqlite3").string();

@@ -142,6 +142,9 @@ class Run {
   bool ScriptEnded(bool ok, int& status);
   // One frame in the window; returns how long the game may wait for events after it.
   double WindowFrame();
+  // The store's whole check, once, right after the first frame: years of history make it a few
+  // milliseconds, which the first picture does not wait for.
+  void CheckStoreAfterFirstFrame();
 
   const Options& options_;
   std::string dataDir_;
@@ -153,6 +156,7 @@ class Run {
   bool storeOpen_ = false;
   bool hostSet_ = false;
   bool scripted_ = false;  // a script is playing
+  bool storeChecked_ = false;
   std::chrono::steady_clock::time_point epoch_, last_;
   std::unique_ptr<FramePacer> pacer_;
 };
@@ -305,11 +309,18 @@ bool Run::ScriptEnded(bool ok, int& status) {
 #endif
 }
 
+void Run::CheckStoreAfterFirstFrame() {
+  if (storeChecked_ || !storeOpen_) return;
+  storeChecked_ = true;
+  plat::PrefsStore::Get().CheckFile();
+}
+
 int Run::Headless() {
   int status = 0;
   auto& loop = plat::FrameLoop::Get();
   while (BeforeFrame(status)) {
     loop.RunFrame(kHeadlessFrame, kHeadlessFrame);
+    CheckStoreAfterFirstFrame();
     if (options_.script.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   return status;
@@ -322,6 +333,7 @@ double Run::WindowFrame() {
   last_ = now;
   loop.RunFrame(dt, dt);
   display_->Draw(tree_->root.get());
+  CheckStoreAfterFirstFrame();
   // Frames at the display rate only while something moves (a tween, a frame-stepped
   // animation, particles, a component that asked for it) or input arrives.
   auto& input = plat::Input::Get();

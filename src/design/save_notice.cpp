@@ -5,29 +5,49 @@
 #include "platform/localization.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "platform/scheduler.h"
 #include "platform/widget.h"
 
 namespace design {
 
 namespace {
 
-// Shows the box while the store's last commit failed, with the words for the failure.
+// How long the word that a damaged store was repaired stays up.
+constexpr double kRepairedSeconds = 6;
+
+// Shows the box while the store's last commit failed, with the words for the failure, and for
+// a few seconds after the store repaired a damaged file (once for each repair).
 class SaveNoticeFollower : public plat::Component {
  public:
   plat::Widget* box = nullptr;
   plat::Widget* label = nullptr;
   void Update() override {
-    plat::SaveProblem problem = plat::PrefsStore::Get().saveProblem();
-    bool show = problem != plat::SaveProblem::None;
+    auto& store = plat::PrefsStore::Get();
+    double now = plat::Scheduler::Get().RealTime();
+    if (store.repairs() > toldRepairs_) {
+      toldRepairs_ = store.repairs();
+      repairedUntil_ = now + kRepairedSeconds;
+      // A still screen wakes to take the word down.
+      plat::Scheduler::Get().Delay(this, static_cast<float>(kRepairedSeconds), [] {}, true);
+    }
+    plat::SaveProblem problem = store.saveProblem();
+    bool failing = problem != plat::SaveProblem::None;
+    bool show = failing || now < repairedUntil_;
     if (show) {
-      std::string text = plat::Tr(problem == plat::SaveProblem::DiskFull ? "save_failed_disk_full" : "save_failed");
+      std::string text = plat::Tr(!failing                                   ? "store_repaired"
+                                  : problem == plat::SaveProblem::DiskFull ? "save_failed_disk_full"
+                                                                           : "save_failed");
       if (label->text() != text) label->SetText(text);
     }
-    if (box->activeSelf() == show) return;
-    box->SetActive(show);
     // Over everything the overlay gained since (the banner, the host's cards).
-    if (show) widget()->SetAsLastSibling();
+    plat::Widget* overlay = widget()->parent();
+    if (show && overlay && overlay->child(overlay->childCount() - 1) != widget()) widget()->SetAsLastSibling();
+    if (box->activeSelf() != show) box->SetActive(show);
   }
+
+ private:
+  unsigned toldRepairs_ = 0;
+  double repairedUntil_ = 0;
 };
 
 }  // namespace

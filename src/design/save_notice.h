@@ -1,8 +1,9 @@
 #pragma once
 
 // The notice over every screen while the game cannot save its moves ("Can't save: the disk is
-// full"). It follows the preferences store: shown while commits fail, gone once one succeeds.
-// Taps pass through it.
+// full"). It follows the preferences store: shown while commits fail, gone once one succeeds;
+// also for a few seconds after the store repaired a damaged file ("Save data damaged:
+// repaired"). Taps pass through it.
 
 namespace plat {
 class Widget;

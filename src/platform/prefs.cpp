@@ -1,81 +1,29 @@
 #include "platform/prefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/log.h"
+#include "platform/prefs_pages.h"
+#include "platform/prefs_repair.h"
 #include "platform/sqlite_fault_vfs.h"
 
 namespace plat {
 
-PrefsStore& PrefsStore::Get() {
-  static PrefsStore s;
-  return s;
-}
-
-PrefsStore::~PrefsStore() {
-  // Nothing may leave a destructor: the last commit can fail and log, and a log listener may
-  // throw. The handles are released whatever happens.
-  try {
-    Commit();
-  } catch (...) {
-  }
-  CloseHandles();
-  ClearState();
-}
-
-bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-bool PrefsStore::Run(sqlite3_stmt* statement) {
-  bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  return done;
-}
-
-void PrefsStore::FinalizeStatements() noexcept {
-  for (sqlite3_stmt** st : {&upsert_, &remove_, &begin_, &commit_}) {
-    sqlite3_finalize(*st);
-    *st = nullptr;
-  }
-}
-
-void PrefsStore::Close() {
-  if (db_) {
-    Commit();
-    CloseHandles();
-  }
-  ClearState();
-}
-
-void PrefsStore::CloseHandles() noexcept {
-  if (db_) {
-    FinalizeStatements();
-    sqlite3_close(db_);
-  }
-  db_ = nullptr;
-}
-
-void PrefsStore::ClearState() noexcept {
-  open_ = false;
-  values_.clear();
-  pending_.clear();
-  pendingDeleteAll_ = false;
-}
-
-void PrefsStore::OpenInMemory() {
-  Close();
-  open_ = true;
-  path_.clear();
-}
-
 namespace {
+
+std::function<void(int)>& RepairHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
 // How long a commit waits for an outside reader (a backup tool, sqlite3 in a terminal) to let go
 // of the file before it fails and is tried again at the next frame.
 constexpr int kBusyTimeoutMs = 250;
@@ -91,13 +39,18 @@ bool DiskIsFull(sqlite3* db) {
 // SQLite's words for the last failure, with "database or disk is full" for a full disk.
 std::string Why(sqlite3* db) { return DiskIsFull(db) ? sqlite3_errstr(SQLITE_FULL) : sqlite3_errmsg(db); }
 
+// "database disk image is malformed", "file is not a database": the file itself is damaged.
+bool IsDamage(sqlite3* db) {
+  int code = sqlite3_errcode(db) & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 std::string Timestamp() {
   DateTime t = Clock::Get().NowLocal();
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return buf;
 }
-}  // namespace
 
 #ifdef __EMSCRIPTEN__
 // The page copies each changed file whole to IndexedDB after a commit: a WAL would add its -wal
@@ -107,7 +60,6 @@ constexpr const char* kJournalMode = "PRAGMA journal_mode=TRUNCATE;";
 constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
 #endif
 
-namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);";
 
@@ -153,193 +105,294 @@ bool HasOurShape(sqlite3* db) {
   return same && n == 3 && !HasForeignObjects(db);
 }
 
-// "table" or "view": what the name prefs stands for in the file.
-std::string PrefsObjectType(sqlite3* db) {
-  sqlite3_stmt* st = nullptr;
-  std::string type;
-  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'prefs';", -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* t = sqlite3_column_text(st, 0);
-    if (t) type = reinterpret_cast<const char*>(t);
-  }
-  sqlite3_finalize(st);
-  return type;
-}
-
-// A float written as text: "NaN" (see Commit), or a number in words left by an outside tool.
-std::optional<float> FloatFromText(const unsigned char* text) {
-  const char* begin = reinterpret_cast<const char*>(text);
-  char* end = nullptr;
-  float f = std::strtof(begin, &end);
-  if (end == begin || *end != '\0') return std::nullopt;
-  return f;
-}
-}  // namespace
-
-// Reads every row that makes sense; a NULL or a value of the wrong kind is a missing value.
-// Returns the number of rows skipped, or -1 when the table cannot be read at all.
-int PrefsStore::ReadRows() {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs;", -1, &st, nullptr) != SQLITE_OK) return -1;
-  int skipped = 0, rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const unsigned char* key = sqlite3_column_text(st, 0);
-    const unsigned char* typeText = sqlite3_column_text(st, 1);
-    int kind = sqlite3_column_type(st, 2);
-    std::string type = typeText ? reinterpret_cast<const char*>(typeText) : "";
-    std::optional<Value> v;
-    if (type == "int" && kind == SQLITE_INTEGER) {
-      sqlite3_int64 n = sqlite3_column_int64(st, 2);
-      if (n >= INT32_MIN && n <= INT32_MAX) v = static_cast<int32_t>(n);
-    } else if (type == "float" && (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)) {
-      v = static_cast<float>(sqlite3_column_double(st, 2));
-    } else if (type == "float" && kind == SQLITE_TEXT) {
-      if (auto f = FloatFromText(sqlite3_column_text(st, 2))) v = *f;
-    } else if (type == "string" && kind == SQLITE_TEXT) {
-      v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
-                      static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-    }
-    if (!key || !v) {
-      ++skipped;
-      continue;
-    }
-    values_[std::string(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(st, 0)))] =
-        std::move(*v);
-  }
-  sqlite3_finalize(st);
-  return rc == SQLITE_DONE ? skipped : -1;
-}
-
-// A table of another shape (written by hand or by a tool): keep a copy of the file beside it,
-// as for a corrupt file, and put what still reads into a fresh table of the right shape.
-bool PrefsStore::RebuildTable(std::string* error) {
-  std::string aside = path_ + ".corrupt-" + Timestamp();
-  sqlite3_stmt* copy = nullptr;
-  bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1;", -1, &copy, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(copy, 1, aside.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-            sqlite3_step(copy) == SQLITE_DONE;
-  sqlite3_finalize(copy);
-  const char* drop = PrefsObjectType(db_) == "view" ? "DROP VIEW prefs;" : "DROP TABLE prefs;";
-  ok = ok && Exec("BEGIN IMMEDIATE;") && Exec(drop) && Exec(kCreateTable);
-  if (!ok) {
-    if (error) *error = Why(db_);
-    Exec("ROLLBACK;");
-    return false;
-  }
-  LogError("preferences file " + path_ + " holds a table of another shape; copied it to " + aside +
-           " and kept the " + std::to_string(values_.size()) + " values that still read");
-  return true;
-}
-
-bool PrefsStore::LoadAll(std::string* error) {
-  if (!Exec(kJournalMode) || !Exec("PRAGMA synchronous=NORMAL;") || !Exec(kCreateTable)) {
-    if (error) *error = Why(db_);
-    return false;
-  }
-  int skipped = ReadRows();
-  bool rebuild = !HasOurShape(db_);
-  if (skipped < 0 && !rebuild) {
-    if (error) *error = Why(db_);
-    return false;
-  }
-  if (skipped > 0)
-    LogError("preferences file " + path_ + ": skipped " + std::to_string(skipped) + " unreadable rows");
-  if (rebuild && !RebuildTable(error)) return false;
-  if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
-                         -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE;", -1, &begin_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "COMMIT;", -1, &commit_, nullptr) != SQLITE_OK) {
-    if (error) *error = Why(db_);
-    if (rebuild) Exec("ROLLBACK;");
-    return false;
-  }
-  if (rebuild) {
-    // Every value goes into the fresh table in the same transaction that made it.
-    for (const auto& [key, value] : values_) pending_[key] = value;
-    pendingRebuild_ = true;
-    if (!Commit()) {
-      if (error) *error = saveError_;
-      return false;
-    }
+// The store and its companions are written in place: through a symbolic link they would land
+// wherever it points.
+bool RefuseLinks(const std::string& path, std::string* error) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal", ".repair", ".repaired"}) {
+    struct stat st;
+    std::string name = path + suffix;
+    if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      return Fail(error, "the preferences file " + name +
+                             " is a symbolic link; the game writes its files only in the data folder itself");
   }
   return true;
 }
 
-bool PrefsStore::Open(const std::string& path, std::string* error) {
-  Close();
-  path_ = path;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    std::string why;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName()) == SQLITE_OK &&
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs) == SQLITE_OK && LoadAll(&why)) {
-      // SQLite quietly falls back to reading a file it may not write: every move would then
-      // be lost. Say so now instead.
-      if (sqlite3_db_readonly(db_, "main") != 1) {
-        open_ = true;
-        return true;
-      }
-      why = "the file is read-only";
-    }
-    if (why.empty() && db_) why = Why(db_);
-    int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
-    FinalizeStatements();
-    sqlite3_close(db_);
-    db_ = nullptr;
-    values_.clear();
-    bool corrupt = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) && std::filesystem::exists(path);
-    if (!corrupt || attempt == 1) {
-      if (error) *error = "cannot open the preferences file " + path + ": " + why;
-      return false;
-    }
-    // Keep the player's file for inspection, start afresh beside it.
-    std::string aside = path + ".corrupt-" + Timestamp();
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
-    LogError("preferences file " + path + " is not a valid database (" + why + "); moved it to " + aside +
-             " and started with defaults");
-  }
-  return false;
-}
-
-int32_t PrefsStore::GetInt(const std::string& key, int32_t def) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
-  return def;
-}
-
-float PrefsStore::GetFloat(const std::string& key, float def) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  if (auto* v = std::get_if<float>(&it->second)) return *v;
-  return def;
-}
-
-std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return def;
-  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return def;
-}
-
-bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-
-namespace {
-bool Same(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
+bool Same(const PrefValue& a, const PrefValue& b) {
   auto* fa = std::get_if<float>(&a);
   auto* fb = std::get_if<float>(&b);
   if (fa && fb && std::isnan(*fa) && std::isnan(*fb)) return true;
   return a == b;
 }
+
 }  // namespace
 
+PrefsStore& PrefsStore::Get() {
+  static PrefsStore s;
+  return s;
+}
+
+void PrefsStore::OnRepairStep(std::function<void(int)> hook) { RepairHook() = std::move(hook); }
+
+PrefsStore::~PrefsStore() {
+  // Nothing may leave a destructor: the last commit can fail and log, and a log listener may
+  // throw. The handles are released whatever happens.
+  try {
+    Commit();
+  } catch (...) {
+  }
+  CloseHandles();
+  ClearState();
+}
+
+bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool PrefsStore::Run(sqlite3_stmt* statement) {
+  bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  return done;
+}
+
+void PrefsStore::FinalizeStatements() noexcept {
+  for (sqlite3_stmt** st : {&select_, &upsert_, &remove_, &begin_, &commit_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
+}
+
+void PrefsStore::Close() {
+  if (db_ || repairDue_) Commit();
+  CloseHandles();
+  ClearState();
+}
+
+void PrefsStore::CloseHandles() noexcept {
+  if (db_) {
+    FinalizeStatements();
+    sqlite3_close(db_);
+  }
+  db_ = nullptr;
+}
+
+void PrefsStore::ClearState() noexcept {
+  open_ = false;
+  known_.clear();
+  knowsAll_ = false;
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  repairDue_ = false;
+}
+
+void PrefsStore::OpenInMemory() {
+  Close();
+  open_ = true;
+  knowsAll_ = true;
+  path_.clear();
+}
+
+PrefsStore::Opened PrefsStore::OpenFile(std::string* error) {
+  auto failed = [&] {
+    *error = db_ ? Why(db_) : sqlite3_errstr(SQLITE_NOMEM);
+    return db_ && IsDamage(db_) ? Opened::Damaged : Opened::Failed;
+  };
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                      FaultVfsName()) != SQLITE_OK ||
+      sqlite3_busy_timeout(db_, kBusyTimeoutMs) != SQLITE_OK || !Exec(kJournalMode) ||
+      !Exec("PRAGMA synchronous=NORMAL;") || !Exec(kCreateTable))
+    return failed();
+  if (!HasOurShape(db_)) {
+    *error = "it holds a table of another shape";
+    return Opened::Damaged;
+  }
+  if (sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1;", -1, &select_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value;",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1;", -1, &remove_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE;", -1, &begin_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "COMMIT;", -1, &commit_, nullptr) != SQLITE_OK)
+    return failed();
+  // SQLite quietly falls back to reading a file it may not write: every move would then be
+  // lost. Say so now instead.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    *error = "the file is read-only";
+    return Opened::Failed;
+  }
+  return Opened::Ok;
+}
+
+bool PrefsStore::Open(const std::string& path, std::string* error) {
+  Close();
+  path_ = path;
+  repairs_ = 0;
+  lastCopyAside_.clear();
+  saveProblem_ = SaveProblem::None;
+  saveError_.clear();
+  std::string why;
+  if (!RefuseLinks(path, error)) return false;
+  Opened opened = FinishInterruptedRepair(path, &why) ? OpenFile(&why) : Opened::Failed;
+  if (opened == Opened::Damaged) {
+    if (Repair(why))
+      opened = Opened::Ok;
+    else
+      why = saveError_;
+  }
+  if (opened != Opened::Ok) {
+    CloseHandles();
+    ClearState();
+    return Fail(error, "cannot open the preferences file " + path + ": " + why);
+  }
+  open_ = true;
+  return true;
+}
+
+bool PrefsStore::CheckFile() {
+  if (repairDue_) return Repair("an earlier repair did not finish");
+  if (!db_) return true;
+  sqlite3_stmt* st = nullptr;
+  std::string problem;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check;", -1, &st, nullptr);
+  // The first findings, without the headers that name the database.
+  int shown = 0;
+  if (rc == SQLITE_OK) {
+    while (shown < 2 && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const unsigned char* line = sqlite3_column_text(st, 0);
+      std::string text = line ? reinterpret_cast<const char*>(line) : "";
+      if (text.starts_with("***")) text.erase(0, text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1);
+      if (text == "ok") continue;
+      for (char& c : text)
+        if (c == '\n') c = ' ';
+      problem += (shown++ ? "; " : "") + text;
+    }
+  }
+  if (problem.empty() && rc != SQLITE_DONE && IsDamage(db_)) problem = Why(db_);
+  sqlite3_finalize(st);
+  // A check that could not run for another reason (an outside lock) finds nothing.
+  return problem.empty() || Repair("its check found: " + problem);
+}
+
+bool PrefsStore::Repair(const std::string& why) {
+  SalvagedRows rows;
+  int fromPages = 0;
+  if (!knowsAll_) {
+    if (db_) rows = SalvageRows(db_);
+    // Rows that SQLite cannot reach (a damaged schema or interior page) may lie intact on
+    // their pages.
+    for (auto& row : ReadRowsFromPages(path_)) {
+      if (rows.values.count(row.key)) continue;
+      rows.unreadable.erase(row.key);
+      rows.values.emplace(std::move(row.key), std::move(row.value));
+      ++fromPages;
+    }
+  }
+  // What this run read and wrote is newer than the file.
+  for (const auto& [key, entry] : known_) {
+    if (entry.value) {
+      rows.values[key] = *entry.value;
+      rows.unreadable.erase(key);
+    } else if (!entry.unreadable) {
+      rows.values.erase(key);
+      rows.unreadable.erase(key);
+    }
+  }
+  // The damaged file's log stays beside it until the fresh file replaces both.
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  CloseHandles();
+  // From here memory holds every value, whatever happens to the files.
+  known_.clear();
+  for (const auto& [key, value] : rows.values) known_[key].value = value;
+  for (const auto& key : rows.unreadable) known_[key].unreadable = true;
+  knowsAll_ = true;
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  std::string aside, error;
+  bool ok = RebuildStoreFile(path_, Timestamp(), rows.values, &aside, &error, RepairHook());
+  if (ok && RepairHook()) RepairHook()(6);
+  if (ok && OpenFile(&error) != Opened::Ok) {
+    CloseHandles();
+    ok = false;
+  }
+  if (!ok) {
+    repairDue_ = true;
+    SaveFailed(error.find(sqlite3_errstr(SQLITE_FULL)) != std::string::npos || errno == ENOSPC,
+               "the preferences file is damaged (" + why + ") and could not be rebuilt: " + error);
+    return false;
+  }
+  repairDue_ = false;
+  ++repairs_;
+  ++diskWrites_;
+  lastCopyAside_ = aside;
+  saveProblem_ = SaveProblem::None;
+  saveError_.clear();
+  LogError("preferences file " + path_ + " was damaged (" + why + "); " +
+           (aside.empty() ? std::string("rebuilt it") : "copied it to " + aside + " and rebuilt it") + " from the " +
+           std::to_string(rows.values.size()) + " values that still read" +
+           (fromPages ? ", " + std::to_string(fromPages) + " of them from its pages" : "") +
+           (rows.skipped ? " (" + std::to_string(rows.skipped) + (rows.skipped == 1 ? " row" : " rows") +
+                               " could not be read)"
+                         : ""));
+  return true;
+}
+
+std::optional<PrefsStore::Entry> PrefsStore::ReadRow(const std::string& key) {
+  sqlite3_reset(select_);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(select_);
+  Entry entry;
+  if (rc == SQLITE_ROW) {
+    entry.value = RowValue(select_, 0, 1);
+    entry.unreadable = !entry.value;
+    if (entry.unreadable) LogError("preferences file " + path_ + ": the row of " + key + " is unreadable; it reads as missing");
+  }
+  bool damaged = rc != SQLITE_ROW && rc != SQLITE_DONE && IsDamage(db_);
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  if (damaged) return std::nullopt;
+  return entry;
+}
+
+const PrefsStore::Entry& PrefsStore::Lookup(const std::string& key) const {
+  auto it = known_.find(key);
+  if (it != known_.end()) return it->second;
+  Entry entry;
+  if (db_ && !knowsAll_) {
+    // Reading changes only what this run knows, never a value: the store is not const inside.
+    auto* self = const_cast<PrefsStore*>(this);
+    if (auto row = self->ReadRow(key)) {
+      entry = std::move(*row);
+    } else {
+      self->Repair("reading " + key + ": " + Why(db_));
+      if ((it = known_.find(key)) != known_.end()) return it->second;
+    }
+  }
+  return known_.emplace(key, std::move(entry)).first->second;
+}
+
+int32_t PrefsStore::GetInt(const std::string& key, int32_t def) const {
+  const Entry& e = Lookup(key);
+  if (auto* v = e.value ? std::get_if<int32_t>(&*e.value) : nullptr) return *v;
+  return def;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float def) const {
+  const Entry& e = Lookup(key);
+  if (auto* v = e.value ? std::get_if<float>(&*e.value) : nullptr) return *v;
+  return def;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) const {
+  const Entry& e = Lookup(key);
+  if (auto* v = e.value ? std::get_if<std::string>(&*e.value) : nullptr) return *v;
+  return def;
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return Lookup(key).value.has_value(); }
+bool PrefsStore::Unreadable(const std::string& key) const { return Lookup(key).unreadable; }
+
 void PrefsStore::Put(const std::string& key, Value v) {
-  auto it = values_.find(key);
-  if (it != values_.end() && Same(it->second, v)) return;  // unchanged: no disk write
-  values_[key] = v;
+  const Entry& known = Lookup(key);
+  if (known.value && Same(*known.value, v)) return;  // unchanged: no disk write
+  known_[key] = Entry{v, false};
   if (db_) pending_[key] = std::move(v);
 }
 
@@ -348,12 +401,15 @@ void PrefsStore::SetFloat(const std::string& key, float v) { Put(key, v); }
 void PrefsStore::SetString(const std::string& key, const std::string& v) { Put(key, v); }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-  if (!values_.erase(key)) return;
+  const Entry& known = Lookup(key);
+  if (!known.value && !known.unreadable) return;
+  known_[key] = Entry{};
   if (db_) pending_[key] = std::nullopt;
 }
 
 void PrefsStore::DeleteAll() {
-  values_.clear();
+  known_.clear();
+  knowsAll_ = true;
   pending_.clear();
   if (db_) pendingDeleteAll_ = true;
 }
@@ -365,7 +421,7 @@ void PrefsStore::SetMayWait(std::set<std::string> keys, double maxWait) {
 
 bool PrefsStore::CommitFrame(double realNow) {
   if (pending_.empty()) waitingSince_.reset();
-  bool onlyWaiting = !pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_ &&
+  bool onlyWaiting = !pending_.empty() && !pendingDeleteAll_ && !repairDue_ &&
                      std::all_of(pending_.begin(), pending_.end(),
                                  [this](const auto& change) { return mayWait_.count(change.first) > 0; });
   if (onlyWaiting) {
@@ -383,12 +439,17 @@ bool PrefsStore::CommitFrame(double realNow) {
 
 bool PrefsStore::Commit() { return CommitWaiting(kBusyTimeoutMs); }
 
+void PrefsStore::SaveFailed(bool diskFull, const std::string& why) {
+  if (saveProblem_ == SaveProblem::None) LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
+  saveProblem_ = diskFull ? SaveProblem::DiskFull : SaveProblem::Other;
+  saveError_ = why;
+}
+
 bool PrefsStore::CommitWaiting(int busyMs) {
-  if (!db_ || (pending_.empty() && !pendingDeleteAll_ && !pendingRebuild_)) return true;
+  if (repairDue_) return Repair("an earlier repair did not finish");
+  if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return true;
   sqlite3_busy_timeout(db_, busyMs);
-  // A table rebuild at opening has its transaction open already.
-  bool ok = pendingRebuild_ || Run(begin_);
-  pendingRebuild_ = false;
+  bool ok = Run(begin_);
   if (ok && pendingDeleteAll_) ok = Exec("DELETE FROM prefs;");
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     const auto& [key, value] = *it;
@@ -396,35 +457,17 @@ bool PrefsStore::CommitWaiting(int busyMs) {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (value) {
-      if (auto* i = std::get_if<int32_t>(&*value)) {
-        sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int64(st, 3, *i);
-      } else if (auto* f = std::get_if<float>(&*value)) {
-        sqlite3_bind_text(st, 2, "float", -1, SQLITE_STATIC);
-        // SQLite turns a NaN into NULL, which the table refuses, and every later commit
-        // would fail with it: a NaN is kept as the text "NaN".
-        if (std::isnan(*f))
-          sqlite3_bind_text(st, 3, "NaN", -1, SQLITE_STATIC);
-        else
-          sqlite3_bind_double(st, 3, static_cast<double>(*f));
-      } else {
-        const auto& s = std::get<std::string>(*value);
-        sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-      }
-    }
+    if (value) BindValue(st, 2, 3, *value);
     ok = sqlite3_step(st) == SQLITE_DONE;
   }
   if (ok) ok = Run(commit_);
   if (!ok) {
-    bool full = DiskIsFull(db_);
+    bool full = DiskIsFull(db_), damaged = IsDamage(db_);
     std::string why = Why(db_);
     Exec("ROLLBACK;");
-    if (saveProblem_ == SaveProblem::None)
-      LogError("could not save preferences to " + path_ + ": " + why + " (will retry)");
-    saveProblem_ = full ? SaveProblem::DiskFull : SaveProblem::Other;
-    saveError_ = why;
+    // A damaged file would refuse this commit and every later one: it is rebuilt with them.
+    if (damaged) return Repair("saving: " + why);
+    SaveFailed(full, why);
     return false;
   }
   if (saveProblem_ != SaveProblem::None) Log("preferences saved again to " + path_);
@@ -437,15 +480,15 @@ bool PrefsStore::CommitWaiting(int busyMs) {
 }
 
 std::optional<std::string> PrefsStore::DebugValue(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  if (auto* i = std::get_if<int32_t>(&it->second)) return std::to_string(*i);
-  if (auto* f = std::get_if<float>(&it->second)) {
+  const Entry& e = Lookup(key);
+  if (!e.value) return std::nullopt;
+  if (auto* i = std::get_if<int32_t>(&*e.value)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&*e.value)) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
     return std::string(buf);
   }
-  return std::get<std::string>(it->second);
+  return std::get<std::string>(*e.value);
 }
 
 }  // namespace plat

@@ -10,6 +10,7 @@ namespace plat {
 namespace {
 
 bool gFull = false;
+bool gDamageNextWrite = false;
 std::function<void()> gOnBusyWait;
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gVfs;
@@ -25,6 +26,10 @@ sqlite3_file* R(sqlite3_file* f) { return F(f)->real(); }
 int Close(sqlite3_file* f) { return R(f)->pMethods ? R(f)->pMethods->xClose(R(f)) : SQLITE_OK; }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return R(f)->pMethods->xRead(R(f), p, n, o); }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+  if (gDamageNextWrite) {
+    gDamageNextWrite = false;
+    return SQLITE_CORRUPT;
+  }
   return gFull ? SQLITE_FULL : R(f)->pMethods->xWrite(R(f), p, n, o);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); }
@@ -119,6 +124,7 @@ const char* FaultVfsName() {
 }
 
 void SimulateFullDisk(bool full) { gFull = full; }
+void SimulateDamageAtNextWrite() { gDamageNextWrite = true; }
 void OnBusyWait(std::function<void()> hook) { gOnBusyWait = std::move(hook); }
 
 }  // namespace plat

@@ -13,6 +13,8 @@ namespace plat {
 // The name to open a database with (registers the layer on first use).
 const char* FaultVfsName();
 void SimulateFullDisk(bool full);
+// The next write to a file fails as on a damaged file ("database disk image is malformed").
+void SimulateDamageAtNextWrite();
 // Called each time SQLite sleeps while it waits for a busy file (null: nothing).
 void OnBusyWait(std::function<void()> hook);
 
