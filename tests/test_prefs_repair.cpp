@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "model/board_json.h"
@@ -153,6 +154,31 @@ TEST_F(PrefsRepair, WhatStillReadsIsKeptAndThePlayerIsToldOnce) {
   EXPECT_TRUE(store.CheckFile());
   EXPECT_EQ(store.repairs(), 0u) << "a sound file is not repaired again";
   EXPECT_EQ(CopiesAside(), 1);
+}
+
+// A flipped letter in the schema ("orphan index") stops every query SQLite could make: the
+// rows are read straight from their pages, all of them.
+TEST_F(PrefsRepair, ADamagedSchemaLosesNothingTheRowsAreReadFromTheirPages) {
+  WriteGameInProgress();
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  size_t name = bytes.find("sqlite_autoindex_prefs_1");
+  ASSERT_NE(name, std::string::npos);
+  Flip(static_cast<long>(name + 18), 'r' ^ 'q');  // "sqlite_autoindex_pqefs_1"
+  std::string error;
+  ASSERT_TRUE(store.Open(path, &error)) << error;
+  EXPECT_TRUE(store.CheckFile());
+  EXPECT_EQ(store.repairs(), 1u);
+  EXPECT_TRUE(store.GetString("savedEasyGame", "") == kBoard);
+  EXPECT_EQ(store.GetInt("Hints", 0), 4);
+  EXPECT_EQ(store.GetFloat("EasyTime", 0), 61.5f);
+  EXPECT_EQ(store.GetString("InstallGame", ""), "2026_3_1");
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(store.GetInt("Counter" + std::to_string(i), -1), i);
+  store.Close();
+  EXPECT_EQ(Check(path), "ok");
 }
 
 // A commit that meets a damaged file ("database disk image is malformed") is treated the same

@@ -86,7 +86,10 @@ void ReadLog(Pages& pages) {
     if (uint32_t committedSize = Be32(frame + 4)) {
       for (const auto& [number, page] : uncommitted) pages.fromLog[number] = page;
       uncommitted.clear();
-      pages.count = committedSize;
+      // The size the commit gives, but never past the pages there are (a damaged log may say
+      // anything).
+      uint32_t there = std::max(pages.count, pages.fromLog.rbegin()->first);
+      pages.count = std::min(committedSize, there);
     }
   }
 }
@@ -190,10 +193,14 @@ bool StoreRow(const Bytes& record, PageRow& row) {
 }  // namespace
 
 std::vector<PageRow> ReadRowsFromPages(const std::string& file) {
+  return ReadRowsFromPageBytes(ReadAll(file), ReadAll(file + "-wal"));
+}
+
+std::vector<PageRow> ReadRowsFromPageBytes(std::vector<unsigned char> main, std::vector<unsigned char> log) {
   std::vector<PageRow> rows;
   Pages pages;
-  pages.main = ReadAll(file);
-  pages.wal = ReadAll(file + "-wal");
+  pages.main = std::move(main);
+  pages.wal = std::move(log);
   if (pages.main.size() < 100) return rows;
   const unsigned char* header = pages.main.data();
   uint32_t size = Be16(header + 16);

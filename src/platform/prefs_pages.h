@@ -21,5 +21,7 @@ struct PageRow {
 
 // The rows found in `file` (and `file`-wal), in page order; none when it cannot be read.
 std::vector<PageRow> ReadRowsFromPages(const std::string& file);
+// The same from the bytes of the two files (any bytes at all: a damaged file is outside input).
+std::vector<PageRow> ReadRowsFromPageBytes(std::vector<unsigned char> main, std::vector<unsigned char> log);
 
 }  // namespace plat
