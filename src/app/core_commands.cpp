@@ -181,7 +181,7 @@ CommandResult Pad(const Args& a) {
 
 CommandResult Key(const Args& a) {
   if (a.size() != 2) return CommandResult::Fail("expects NAME");
-  std::string key = a[1];
+  const std::string& key = a[1];
   CommandResult r;
   r.beforeFrames.push_back([key] { plat::Input::Get().KeyDown(key); });
   return r;

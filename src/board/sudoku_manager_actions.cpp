@@ -22,7 +22,7 @@ void SudokuManager::OnBlockClick(Block* b) {
   b->selected = true;
   UpdateAllBlockUI();
   plat::Scheduler::Get().StartRoutine(
-      this, Utils::DelayToInvokeDo([this](std::any) { UserTriggered = false; }, {}, 0.1f));
+      this, Utils::DelayToInvokeDo([this](const std::any&) { UserTriggered = false; }, {}, 0.1f));
 }
 
 void SudokuManager::DeSelectAll() {

@@ -17,7 +17,7 @@ void SudokuManager::GetHint() {
       Analytics::Send(ev::HintClickVideo);
       auto alive = life();
       AdSdk::Instance->showVideoAds(
-          [this, alive](std::string msg) {
+          [this, alive](const std::string& msg) {
             if (!alive.expired()) WatchAddCoin(msg);
           },
           "video");

@@ -53,7 +53,7 @@ void SudokuManager::showWrongDialog() {
 void SudokuManager::AddChance() {
   auto alive = life();
   AdSdk::Instance->showVideoAds(
-      [this, alive](std::string msg) {
+      [this, alive](const std::string& msg) {
         if (!alive.expired()) WatchVideo(msg);
       },
       "chanceVideo");

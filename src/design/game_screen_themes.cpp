@@ -47,7 +47,8 @@ Widget* Picture(Widget* swatch, const sudoku::Theme& t) {
     plat::Color c = i == 4 ? t.boxSelectedColor : (i == 1 || i == 3 || i == 5 || i == 7) ? t.boxHighlight : t.boxNormalColor;
     Widget* b = plat::MakeBox(pic, "Cell" + std::to_string(i), {cell, cell}, c, 6);
     b->EditGraphic().raycastTarget = false;
-    PlaceAt(b, kPicture.x / 2 + (i % 3 - 1) * (cell + gap), 22 + cell / 2 + (i / 3) * (cell + gap));
+    const int row = i / 3, col = i % 3;
+    PlaceAt(b, kPicture.x / 2 + (col - 1) * (cell + gap), 22 + cell / 2 + row * (cell + gap));
   }
   Widget* strip = plat::MakeBox(pic, "Strip", {kPicture.x - 28, 22}, t.darkColor, 11);
   strip->EditGraphic().raycastTarget = false;
@@ -76,7 +77,8 @@ void BuildThemeWindow(GameScreen& s) {
     auto event = kEvents[i];
     Widget* swatch = kit.Button(p.card, "Theme" + std::to_string(i), kSwatch, {0, 0, 0, 0}, 24,
                                 [clicks, event] { (clicks->*event)(); });
-    PlaceAt(swatch, kCardWidth / 2 + (i % 3 - 1) * (kSwatch.x + 12), kGridTop + kSwatch.y / 2 + (i / 3) * kSwatch.y);
+    const int row = i / 3, col = i % 3;
+    PlaceAt(swatch, kCardWidth / 2 + (col - 1) * (kSwatch.x + 12), kGridTop + kSwatch.y / 2 + row * kSwatch.y);
     Widget* strip = Picture(swatch, t);
     PlaceAt(kit.Label(swatch, "Name", plat::Tr(kNames[i]), 24, kit.TextColor(), {kSwatch.x, 36}), kSwatch.x / 2,
             kSwatch.y - 24);

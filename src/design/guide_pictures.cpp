@@ -33,7 +33,10 @@ Widget* MiniGrid(Kit& kit, Widget* page, int n, float size, float x, float y,
   const float outer = 5, box = 4, thin = n == 3 ? 3.0f : 2.0f;
   const int boxes = n / 3;
   float cell = (size - 2 * outer - (boxes - 1) * box - (n - boxes) * thin) / static_cast<float>(n);
-  auto offset = [&](int k) { return outer + k * cell + (k / 3) * box + (k - k / 3) * thin; };
+  auto offset = [&](int k) {
+    const int boxLines = k / 3;  // the lines before cell k: every third a box line, the rest thin
+    return outer + k * cell + boxLines * box + (k - boxLines) * thin;
+  };
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       CellLook l = look(r, c);
@@ -49,9 +52,11 @@ Widget* MiniGrid(Kit& kit, Widget* page, int n, float size, float x, float y,
 // Small candidate digits in the 3x3 places of a cell.
 void Notes(Widget* cell, float size, std::initializer_list<int> digits, Color color) {
   float third = size / 3;
-  for (int d : digits)
+  for (int d : digits) {
+    const int row = (d - 1) / 3, col = (d - 1) % 3;
     PlaceAt(plat::MakeText(cell, "Note" + std::to_string(d), std::to_string(d), third * 0.8f, color, {third, third}),
-            third * ((d - 1) % 3) + third / 2, third * ((d - 1) / 3) + third / 2);
+            third * col + third / 2, third * row + third / 2);
+  }
 }
 
 // A caption under an icon, for the tools the last page names.

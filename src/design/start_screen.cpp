@@ -93,7 +93,8 @@ void BuildStartScreen(Widget* parent) {
   for (int i = 0; i < 4; ++i) {
     Widget* b = kit.Button(list, kDifficultyNames[i], kDifficulty, theme.darkColor, kDifficulty.y / 2, nullptr);
     b->AddComponent<sudoku::DifficultyItem>();
-    PlaceAt(b, kDifficulty.x / 2 + (i % 2) * (kDifficulty.x + 16), kDifficulty.y / 2 + (i / 2) * (kDifficulty.y + 16));
+    const int row = i / 2, col = i % 2;
+    PlaceAt(b, kDifficulty.x / 2 + col * (kDifficulty.x + 16), kDifficulty.y / 2 + row * (kDifficulty.y + 16));
     PlaceAt(kit.Label(b, "Label", plat::Tr(kDifficultyTerms[i]), 34, theme.boxNormalColor, kDifficulty, true),
             kDifficulty.x / 2, kDifficulty.y / 2);
     buttons[i] = b;

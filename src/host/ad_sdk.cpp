@@ -35,7 +35,7 @@ void AdSdk::Unpublish() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
-plat::HostValue AdSdk::CallHost(const std::string& method, std::vector<plat::HostValue> args) {
+plat::HostValue AdSdk::CallHost(const std::string& method, const std::vector<plat::HostValue>& args) {
   plat::HostActivity* host = plat::CurrentHost();
   if (!host) {
     static bool reported = false;

@@ -96,7 +96,7 @@ class AdSdk : public plat::Component {
 
  private:
   void Unpublish();  // clears Instance when it is this one (not virtual: the destructor calls it)
-  plat::HostValue CallHost(const std::string& method, std::vector<plat::HostValue> args = {});
+  plat::HostValue CallHost(const std::string& method, const std::vector<plat::HostValue>& args = {});
   // An answer of the wrong kind: reported once per method, the caller goes on with `fallback`.
   void Unusable(const std::string& method, const std::string& fallback);
   std::set<std::string> unusableReported_;

@@ -9,7 +9,7 @@
 namespace sudoku {
 
 namespace {
-void LogEvent(std::vector<plat::HostValue> args) {
+void LogEvent(const std::vector<plat::HostValue>& args) {
   if (auto* host = plat::CurrentHost()) host->Call("logEvent", args);
 }
 
@@ -17,7 +17,7 @@ void LogEvent(std::vector<plat::HostValue> args) {
 int64_t LocalMillis() {
   plat::DateTime t = plat::Clock::Get().NowLocal();
   int64_t days = plat::DaysFromCivil(t.year, t.month, t.day);
-  return ((days * 24 + t.hour) * 60 + t.minute) * 60000 + t.second * 1000 + t.millisecond;
+  return ((days * 24 + t.hour) * 60 + t.minute) * 60000 + int64_t{t.second} * 1000 + t.millisecond;
 }
 }  // namespace
 

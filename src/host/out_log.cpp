@@ -168,7 +168,7 @@ void OutLog::BuildList() {
 
   listArea_ = root->CreateChild("OutLogList");
   PlaceAt(listArea_, 0, 50, static_cast<float>(static_cast<int>(kScreenW * 0.75f)),
-          static_cast<float>(static_cast<int>(kScreenH) / 3));
+          std::floor(kScreenH / 3));
   listArea_->SetClip(true);
   listArea_->EditGraphic().raycastTarget = false;
   // Scrolling by finger and wheel over the lines (while they do not all fit).

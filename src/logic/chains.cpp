@@ -104,9 +104,9 @@ bool ApplyXChain(Board& b, Step& step) {
       if (strong[start].Empty()) return;
       // dist[1][c]: c is the digit whenever `start` is not (reached over a strong link);
       // dist[0][c]: c is not the digit whenever `start` is not (reached over a weak link).
-      std::array<std::array<int8_t, kCells>, 2> dist;
+      std::array<std::array<int16_t, kCells>, 2> dist;  // -1: not reached
       for (auto& row : dist) row.fill(-1);
-      std::array<int16_t, 2 * kCells> parent;  // by state 2 * cell + onStrong, set when reached
+      std::array<int16_t, size_t{2} * kCells> parent;  // by state 2 * cell + onStrong, set when reached
       int queue[2 * kCells];
       int head = 0, tail = 0;
       strong[start].ForEach([&](int c) {
@@ -123,7 +123,7 @@ bool ApplyXChain(Board& b, Step& step) {
         const CellSet links = onStrong ? (PeerSet(cell) & withDigit) : strong[cell];
         links.ForEach([&](int c) {
           if (dist[1 - onStrong][c] >= 0) return;
-          dist[1 - onStrong][c] = int8_t(next);
+          dist[1 - onStrong][c] = int16_t(next);
           parent[2 * c + (1 - onStrong)] = int16_t(2 * cell + onStrong);
           queue[tail++] = 2 * c + (1 - onStrong);
         });
@@ -155,9 +155,9 @@ bool ApplyXYChain(Board& b, Step& step) {
       const int endDigit = std::countr_zero(m) + 1;
       const int firstTrue = std::countr_zero(uint16_t(b.Candidates(start) & ~DigitBit(endDigit))) + 1;
       // dist[c][v]: number of cells in the chain when "start is not endDigit" forces c = v.
-      std::array<std::array<int8_t, 10>, kCells> dist;
+      std::array<std::array<int16_t, 10>, kCells> dist;  // -1: not reached
       for (auto& row : dist) row.fill(-1);
-      std::array<int16_t, kCells * 10> parent;  // by state cell * 10 + value, set when reached
+      std::array<int16_t, size_t{kCells} * 10> parent;  // by state cell * 10 + value, set when reached
       int queue[kCells * 10];
       int head = 0, tail = 0;
       dist[start][firstTrue] = 1;
@@ -173,7 +173,7 @@ bool ApplyXYChain(Board& b, Step& step) {
           if (!b.Has(c, value)) return;
           const int forced = std::countr_zero(uint16_t(b.Candidates(c) & ~DigitBit(value))) + 1;
           if (dist[c][forced] >= 0) return;
-          dist[c][forced] = int8_t(next);
+          dist[c][forced] = int16_t(next);
           parent[c * 10 + forced] = int16_t(cell * 10 + value);
           queue[tail++] = c * 10 + forced;
         });

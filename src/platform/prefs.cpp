@@ -414,7 +414,7 @@ void PrefsStore::DeleteAll() {
   if (db_) pendingDeleteAll_ = true;
 }
 
-void PrefsStore::SetMayWait(std::set<std::string> keys, double maxWait) {
+void PrefsStore::SetMayWait(const std::set<std::string>& keys, double maxWait) {
   mayWait_ = std::unordered_set<std::string>(keys.begin(), keys.end());
   maxWait_ = maxWait;
 }

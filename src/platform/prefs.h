@@ -80,7 +80,7 @@ class PrefsStore {
   // pending, the frame's commit leaves them up to `maxWait` seconds of real time. A change of
   // any other key (a move, a pause, focus loss) and every explicit Commit (quitting) write
   // them at once with it.
-  void SetMayWait(std::set<std::string> keys, double maxWait);
+  void SetMayWait(const std::set<std::string>& keys, double maxWait);
   // The end-of-frame commit: Commit, unless only keys that may wait are pending and the
   // oldest of them has waited less than maxWait. While saving fails, it retries without waiting
   // for an outside lock.

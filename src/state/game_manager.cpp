@@ -130,7 +130,7 @@ void GameManagerHost::Awake() {
   clockKeys.insert(GameManager::GameTime.key.Build());
   // The heartbeat timestamp is a clock too: a few seconds late on disk is as good.
   clockKeys.insert(GameManager::LongTime.key.Build());
-  plat::PrefsStore::Get().SetMayWait(std::move(clockKeys), kClockMayWait);
+  plat::PrefsStore::Get().SetMayWait(clockKeys, kClockMayWait);
 }
 
 }  // namespace sudoku

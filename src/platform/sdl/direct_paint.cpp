@@ -33,7 +33,10 @@ inline uint32_t AddSaturated(uint32_t x, uint32_t y) {
 // top 8 bits of each, as 0xAARRGGBB.
 uint32_t Premultiplied(const Color& c) {
   auto unit = [](float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); };
-  auto channel = [](double v) { return static_cast<uint32_t>(static_cast<uint16_t>(v * 65535.0 + 0.5)) >> 8; };
+  // cairo's own rounding, of a value already clamped to 0-1 (never negative)
+  auto channel = [](double v) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(v * 65535.0 + 0.5)) >> 8;  // NOLINT(bugprone-incorrect-roundings)
+  };
   double a = unit(c.a);
   return channel(a) << 24 | channel(unit(c.r) * a) << 16 | channel(unit(c.g) * a) << 8 | channel(unit(c.b) * a);
 }

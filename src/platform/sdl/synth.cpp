@@ -81,6 +81,7 @@ std::vector<int16_t> SynthesiseClip(const std::string& name) {
     return ToStereo(Render({{0, 0.07, 988, 988, 0.32, 25}, {0.06, 0.09, 660, 660, 0.32, 25}}, 0.15));
   if (name == "win") {  // a bright arpeggio ending on a held chord
     std::vector<Tone> t;
+    t.reserve(7);
     const double notes[] = {523.25, 659.25, 783.99, 1046.5};
     for (int i = 0; i < 4; ++i) t.push_back({i * 0.11, 0.5, notes[i], notes[i], 0.22, 5});
     for (int i = 0; i < 3; ++i) t.push_back({0.5, 0.6, notes[i + 1], notes[i + 1], 0.14, 4});

@@ -193,7 +193,8 @@ struct TextRaster::Impl {
     SDL_LockSurface(s);
     const SDL_PixelFormat* fmt = s->format;
     auto alpha = [&](int col, int row) {
-      const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+      const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(row) * s->pitch);
       return static_cast<uint8_t>((src[col] & fmt->Amask) >> fmt->Ashift);
     };
     int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
@@ -521,8 +522,9 @@ MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold,
         for (int row = 0; row < s->h; ++row) {
           int dy = y0 + row;
           if (dy < 0 || dy >= mask->h) continue;
-          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-          unsigned char* out = dst + dy * stride;
+          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                                  static_cast<ptrdiff_t>(row) * s->pitch);
+          unsigned char* out = dst + static_cast<ptrdiff_t>(dy) * stride;
           for (int col = 0; col < s->w; ++col) {
             int dx = x + col;
             if (dx < 0 || dx >= mask->w) continue;

@@ -55,7 +55,7 @@ struct X11Present::Impl {
     image->data = nullptr;  // the segment is ours to unmap, not Xlib's to free
     XDestroyImage(image);
     image = nullptr;
-    if (shm.shmaddr && shm.shmaddr != reinterpret_cast<char*>(-1)) shmdt(shm.shmaddr);
+    if (shm.shmaddr && reinterpret_cast<intptr_t>(shm.shmaddr) != -1) shmdt(shm.shmaddr);  // -1: shmat failed
     shm = {};
   }
 
@@ -77,7 +77,7 @@ struct X11Present::Impl {
     }
     shm.shmaddr = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
     bool attached = false;
-    if (shm.shmaddr != reinterpret_cast<char*>(-1)) {
+    if (reinterpret_cast<intptr_t>(shm.shmaddr) != -1) {
       image->data = shm.shmaddr;
       shm.readOnly = False;
       attachFailed = false;
