@@ -8,6 +8,7 @@
 #include <string>
 
 #include "logic/board_view.h"
+#include "model/board.h"
 #include "model/board_json.h"
 
 namespace sudoku::testing {
@@ -24,7 +25,7 @@ inline bool ReadShippedLevel(const std::string& set, int n, ShippedLevel& out) {
   text << in.rdbuf();
   DataGame game;
   if (!in || !ParseBoardJson(text.str(), game, nullptr)) return false;
-  const logic::BoardView view = logic::ViewOf(game);
+  const logic::BoardView view = logic::ViewOf(BoardFrom(game));
   out.puzzle = view.position.digits;
   out.solution = view.solution;
   return true;

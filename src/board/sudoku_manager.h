@@ -25,6 +25,7 @@
 
 namespace sudoku {
 
+class Coach;
 class NumberDragHandler;
 
 class SudokuManager : public plat::Component {
@@ -63,6 +64,7 @@ class SudokuManager : public plat::Component {
   plat::Widget* hintAdIconObj = nullptr;  // video icon on the hint button
   plat::Widget* wrongText = nullptr;      // mistake counter of the bar
   NumberDragHandler* numberPad = nullptr;  // the pad, which shows the finished digits
+  Coach* coach = nullptr;                  // the coach, which says why after each hint
   const plat::AudioClip* editNoteClip = nullptr;
   const plat::AudioClip* editValueClip = nullptr;
   const plat::AudioClip* pencilOnClip = nullptr;
@@ -166,6 +168,9 @@ class SudokuManager : public plat::Component {
   void TogglePlaces(int digit);
   void ClearPlaces();
   bool IsPlaceMarked(int i) const { return placesDigit != 0 && IsCellIndex(i) && places_[i]; }
+  // A move made for the player (the coach's), already applied to `board`: recorded as one undo
+  // step, saved and shown.
+  void PushMove(State step);
   void SaveSudoku();
   // Keeps `game` as the daily game of its day with its time and mistakes; a lost one goes.
   void KeepDailyGame(const DataGame& game);

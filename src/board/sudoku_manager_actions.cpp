@@ -53,6 +53,12 @@ void SudokuManager::Record(State step) {
   notesJustFilled_ = false;
 }
 
+void SudokuManager::PushMove(State step) {
+  Record(std::move(step));
+  SaveSudoku();
+  UpdateAllBlockUI();
+}
+
 void SudokuManager::SetNumber(int i) {
   Block* cell = CurrentSelected();
   if (!cell || board.givens[cell->index] || !IsDigit(i)) return;

@@ -1,5 +1,6 @@
 // SudokuManager: the hint stock, the hint itself and the rewarded-video offer.
 
+#include "board/coach.h"
 #include "board/sudoku_manager.h"
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
@@ -36,6 +37,7 @@ void SudokuManager::GetHint() {
   Record(std::move(*step));
   SaveSudoku();
   UpdateAllBlockUI();
+  if (coach) coach->OnHintGiven(at);
 }
 
 void SudokuManager::WatchAddCoin(const std::string& msg) {

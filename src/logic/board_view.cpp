@@ -2,22 +2,21 @@
 
 namespace sudoku::logic {
 
-BoardView ViewOf(const DataGame& board) {
+BoardView ViewOf(const sudoku::Board& board) {
   BoardView view;
-  if (board.blocks.size() != size_t(kCells)) return view;
   std::array<uint16_t, kCells> notes{};
   bool consistent = true;
   for (int cell = 0; cell < kCells; ++cell) {
-    const DataBlock& b = board.blocks[cell];
-    const int right = b.andNum >= 1 && b.andNum <= 9 ? b.andNum : 0;
+    const int right = IsDigit(board.solution[cell]) ? board.solution[cell] : 0;
+    const int digit = board.digits[cell];
     view.solution[cell] = uint8_t(right);
-    if (b.num != 0 && b.num == right) {
+    if (digit != 0 && digit == right) {
       view.position.digits[cell] = uint8_t(right);
       continue;
     }
-    if (b.num != 0 && b.canEdit && view.wrongCell < 0) view.wrongCell = cell;
+    if (digit != 0 && !board.givens[cell] && view.wrongCell < 0) view.wrongCell = cell;
     for (int d = 1; d <= 9; ++d) {
-      if (b.hintNum[d - 1]) notes[cell] |= DigitBit(d);
+      if (board.notes[cell][d - 1]) notes[cell] |= DigitBit(d);
     }
     if (right == 0 || (notes[cell] & DigitBit(right)) == 0) consistent = false;
   }

@@ -4,7 +4,7 @@
 // player's notes when they can be trusted.
 
 #include "logic/next_step.h"
-#include "model/data_game.h"
+#include "model/board.h"
 
 namespace sudoku::logic {
 
@@ -14,11 +14,10 @@ struct BoardView {
   // from all the candidates the digits leave.
   Position position;
   bool fromNotes = false;
-  int wrongCell = -1;  // the first editable cell holding a wrong digit, or -1
+  int wrongCell = -1;  // the first cell holding a wrong digit, or -1
   Grid solution{};
 };
 
-// A board of 81 cells (anything else gives an empty view with no digits).
-BoardView ViewOf(const DataGame& board);
+BoardView ViewOf(const sudoku::Board& board);
 
 }  // namespace sudoku::logic

@@ -1,5 +1,6 @@
 #include "logic/next_step.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "logic/technique.h"
@@ -97,6 +98,35 @@ std::optional<Step> FindNextStep(const Board& board) {
     return step;
   }
   return std::nullopt;
+}
+
+std::optional<Step> SingleFor(const Board& board, int cell, int digit) {
+  if (cell < 0 || cell >= kCells || digit < 1 || digit > 9 || !board.Has(cell, digit)) return std::nullopt;
+  Step step;
+  step.changes = {{uint8_t(cell), uint8_t(digit), true}};
+  const int units[3] = {RowOf(cell), 9 + ColOf(cell), 18 + BoxOf(cell)};
+  for (int u : units) {
+    const bool onlyEmpty = std::all_of(UnitCells(u).begin(), UnitCells(u).end(),
+                                       [&](uint8_t c) { return c == cell || board.Value(c) != 0; });
+    if (!onlyEmpty) continue;
+    step.technique = Technique::FullHouse;
+    step.houses.Add(u);
+    step.pattern = UnitSet(u);
+    step.pattern.Remove(cell);
+    return step;
+  }
+  for (int u : {units[2], units[0], units[1]}) {
+    if (board.CellsWith(digit, u).Count() != 1) continue;
+    step.technique = u >= 18 ? Technique::HiddenSingleBox : Technique::HiddenSingleLine;
+    step.houses.Add(u);
+    step.pattern = SinglePattern(board, step);
+    return step;
+  }
+  if (board.CandidateCount(cell) != 1) return std::nullopt;
+  step.technique = Technique::NakedSingle;
+  for (int u : units) step.houses.Add(u);
+  step.pattern = SinglePattern(board, step);
+  return step;
 }
 
 std::optional<Step> FindNextStep(const Position& position) { return FindNextStep(BoardOf(position)); }

@@ -33,6 +33,11 @@ struct Position {
 std::optional<Step> FindNextStep(const Position& position);
 std::optional<Step> FindNextStep(const Board& board);
 
+// The single that places `digit` in `cell` (full house, hidden single in the box, the row or
+// the column, naked single, in that order), with its house and pattern; nothing when the digit
+// does not follow from the board directly (or is no candidate of the cell).
+std::optional<Step> SingleFor(const Board& board, int cell, int digit);
+
 // The candidate board of a position (the notes applied as above).
 Board BoardOf(const Position& position);
 

@@ -1,0 +1,339 @@
+#include "board/coach.h"
+
+#include <algorithm>
+#include <any>
+
+#include "board/block.h"
+#include "board/coach_text.h"
+#include "board/sudoku_manager.h"
+#include "board/theme.h"
+#include "platform/localization.h"
+#include "platform/scheduler.h"
+#include "state/game_manager.h"
+#include "ui/utils.h"
+
+namespace sudoku {
+namespace {
+
+const char* NameOf(Coach::MarkKind kind) {
+  using MarkKind = Coach::MarkKind;
+  switch (kind) {
+    case MarkKind::House: return "CoachHouse";
+    case MarkKind::Pattern: return "CoachPattern";
+    case MarkKind::Remove: return "CoachRemove";
+    case MarkKind::Place: return "CoachPlace";
+  }
+  return "";
+}
+
+plat::Rect Union(const plat::Rect& a, const plat::Rect& b) {
+  if (a.Empty()) return b;
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001B3ull; }
+
+std::string Tr(const std::string& term) { return plat::Tr(term); }
+
+// A house as the JSON form writes it: "row 3", "column 7", "box 5".
+std::string HouseKey(int unit) {
+  const char* kind = unit < 9 ? "row " : unit < 18 ? "column " : "box ";
+  return kind + std::to_string(unit % 9 + 1);
+}
+
+}  // namespace
+
+bool Coach::Playable() const {
+  return board && board->blocks.size() == 81 && !GameManager::IsGamePause && !IsComplete(board->board);
+}
+
+Coach::Found Coach::Look() const {
+  Found f;
+  f.view = logic::ViewOf(board->board);
+  f.before = logic::BoardOf(f.view.position);
+  if (f.view.wrongCell < 0) f.step = logic::FindNextStep(f.before);
+  return f;
+}
+
+void Coach::Press() {
+  if (!Playable()) return;
+  switch (stage_) {
+    case Stage::Named:
+      stage_ = Stage::Shown;
+      ShowMarks();
+      break;
+    case Stage::Shown: Apply(); return;
+    case Stage::Wrong: EraseWrong(); return;
+    default: {
+      Close();
+      found_ = Look();
+      ++serial_;
+      if (found_.view.wrongCell >= 0) {
+        stage_ = Stage::Wrong;
+        ShowLine(CoachWrongDigit(board->board.digits[found_.view.wrongCell], Tr));
+        ShowMarks();
+      } else if (!found_.step) {
+        stage_ = Stage::NoStep;
+        ShowLine(CoachNoStep(Tr));
+      } else {
+        stage_ = Stage::Named;
+        ShowNamed();
+      }
+    }
+  }
+  Remember();
+}
+
+void Coach::OnHintGiven(int cell) {
+  if (!board || board->blocks.size() != 81 || board->stateList.empty() || IsComplete(board->board)) return;
+  // The board just before the hint: the hint's own undo step, taken back on a copy.
+  Board before = board->board;
+  Undo(before, board->stateList.back());
+  Close();
+  ++serial_;
+  found_ = {};
+  found_.view = logic::ViewOf(before);
+  found_.before = logic::BoardOf(found_.view.position);
+  const std::optional<logic::Step> single = logic::SingleFor(found_.before, cell, board->board.solution[cell]);
+  std::optional<logic::Step> next;
+  if (!single) next = logic::FindNextStep(found_.before);
+  stage_ = Stage::Reason;
+  ShowLine(HintReason(single, next, found_.before, Tr));
+  if (single) {
+    found_.step = single;
+    ShowNamed();
+    // The house goes after a few seconds; the line stays until the next action.
+    const uint64_t serial = serial_;
+    plat::Scheduler::Get().StartRoutine(this, Utils::DelayToInvokeDo(
+                                                  [this, serial](std::any) {
+                                                    if (serial == serial_ && stage_ == Stage::Reason) ClearMarks();
+                                                  },
+                                                  {}, houseSeconds));
+  }
+  Remember();
+}
+
+void Coach::ShowLine(const std::string& text) {
+  if (line) line->SetText(text);
+  if (lineBar) lineBar->SetActive(true);
+  WakeUpdates();
+}
+
+// First press: the houses of the step (none for colouring and chains), and its name.
+void Coach::ShowNamed() {
+  const logic::Step& step = *found_.step;
+  if (stage_ == Stage::Named) ShowLine(CoachNames(step, found_.view.fromNotes, Tr));
+    for (int unit : step.houses) marks_.push_back({nullptr, MarkKind::House, unit, 0});
+  PlaceMarks();
+}
+
+// Second press: the pattern's cells ringed, the removed candidates crossed out, the digit placed
+// shown in its cell; for a wrong digit, the cell crossed out.
+void Coach::ShowMarks() {
+    if (stage_ == Stage::Wrong) {
+    marks_.push_back({nullptr, MarkKind::Remove, found_.view.wrongCell, 0});
+  } else {
+    const logic::Step& step = *found_.step;
+    ShowLine(CoachShows(step, found_.before, found_.view.fromNotes, Tr));
+    step.pattern.ForEach([&](int cell) { marks_.push_back({nullptr, MarkKind::Pattern, cell, 0}); });
+    for (const logic::Change& c : step.changes)
+      marks_.push_back({nullptr, c.placed ? MarkKind::Place : MarkKind::Remove, c.cell, c.digit});
+  }
+  PlaceMarks();
+}
+
+// Third press: the step as the player's own move, one undo step.
+void Coach::Apply() {
+  SudokuManager& m = *board;
+  const logic::Step step = *found_.step;
+  const bool fromNotes = found_.view.fromNotes;
+  const logic::Board before = found_.before;
+  Close();
+  const logic::Change& first = step.changes.front();
+  m.DeSelectAll();
+  m.blocks[first.cell]->selected = true;
+  if (first.placed) {
+    GameManager::PlaySound(m.editValueClip);
+    if (auto move = Place(m.board, first.cell, first.digit, GameManager::AutoRemoveNotes)) m.PushMove(std::move(*move));
+    return;
+  }
+  // Notes removed. Working from all candidates, the cells' notes become the candidates the
+  // coach went by (the player's own where they keep the solution's digit), so the removal shows
+  // and the next press goes on from there.
+  std::array<Notes, 81> after = m.board.notes;
+  if (!fromNotes) {
+    for (int cell = 0; cell < 81; ++cell) {
+      if (m.board.digits[cell] != 0) continue;
+      const int right = m.board.solution[cell];
+      const bool keep = IsDigit(right) && m.board.notes[cell][right - 1];
+      for (int d = 1; d <= 9; ++d) after[cell][d - 1] = before.Has(cell, d) && (!keep || m.board.notes[cell][d - 1]);
+    }
+  }
+  for (const logic::Change& c : step.changes) after[c.cell][c.digit - 1] = false;
+  State move;
+  move.AddBlockState(first.cell, m.board.digits[first.cell], m.board.notes[first.cell]);
+  for (int cell = 0; cell < 81; ++cell) {
+    if (after[cell] == m.board.notes[cell]) continue;
+    if (cell != first.cell) move.AddBlockState(cell, m.board.digits[cell], m.board.notes[cell]);
+    m.board.notes[cell] = after[cell];
+  }
+  GameManager::PlaySound(m.editNoteClip);
+  m.PushMove(std::move(move));
+}
+
+// Second press on a wrong digit: it is erased as the player's own move.
+void Coach::EraseWrong() {
+  SudokuManager& m = *board;
+  const int cell = found_.view.wrongCell;
+  Close();
+  m.DeSelectAll();
+  m.blocks[cell]->selected = true;
+  if (auto move = Erase(m.board, cell)) m.PushMove(std::move(*move));
+}
+
+void Coach::Close() {
+  stage_ = Stage::Closed;
+  ClearMarks();
+  if (lineBar) lineBar->SetActive(false);
+}
+
+void Coach::ClearMarks() {
+    for (Mark& mark : marks_)
+    if (plat::Widget* w = mark.widget.get()) w->Destroy();
+  marks_.clear();
+}
+
+// Makes the marks not made yet and puts every mark on its cells as they are laid out now.
+void Coach::PlaceMarks() {
+  layoutSeen_ = plat::Widget::LayoutRevision();
+  if (!marksLayer || !board || board->blocks.size() != 81) return;
+  const Theme& theme = CurrentTheme();
+  const float scale = marksLayer->WorldScaleX() != 0 ? marksLayer->WorldScaleX() : 1;
+  for (Mark& mark : marks_) {
+    plat::Rect r;
+    if (mark.kind == MarkKind::House) {
+      for (int cell = 0; cell < 81; ++cell) {
+        const bool in = mark.where < 9 ? cell / 9 == mark.where
+                        : mark.where < 18 ? cell % 9 == mark.where - 9
+                                          : (cell / 27) * 3 + (cell % 9) / 3 == mark.where - 18;
+        if (in) r = Union(r, board->blocks[cell]->widget()->ScreenRect());
+      }
+      r = {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
+    } else {
+      r = board->blocks[mark.where]->widget()->ScreenRect();
+      if (mark.kind == MarkKind::Remove && mark.digit != 0) {
+        // The candidate's place among the cell's notes.
+        const float w = r.w / 3, h = r.h / 3;
+        r = {r.x + (mark.digit - 1) % 3 * w, r.y + (mark.digit - 1) / 3 * h, w, h};
+      }
+    }
+    const float side = std::min(r.w, r.h) / scale;
+    plat::Widget* w = mark.widget.get();
+    if (!w) {
+      switch (mark.kind) {
+        case MarkKind::House: {
+          // A square outline over the house, its inside faintly tinted.
+          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.darkColor.WithAlpha(0.08f), 6);
+          auto& g = w->EditGraphic();
+          g.borderWidth = 5;
+          g.borderColor = theme.darkColor;
+          break;
+        }
+        case MarkKind::Pattern: {
+          // A ring inside the cell.
+          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.rightNumColor.WithAlpha(0.12f), 1);
+          auto& g = w->EditGraphic();
+          g.borderWidth = 4;
+          g.borderColor = theme.rightNumColor;
+          break;
+        }
+        case MarkKind::Remove:
+          // A cross over the candidate (or over the whole cell for a wrong digit).
+          w = plat::MakeIcon(marksLayer, NameOf(mark.kind), "close", {1, 1}, theme.wroungNumColor);
+          break;
+        case MarkKind::Place: {
+          // The digit to place, light on a solid square.
+          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.darkColor.WithAlpha(0.9f), 10);
+          plat::Widget* digit = plat::MakeText(w, "Digit", std::to_string(mark.digit), 46, theme.boxNormalColor, {1, 1});
+          digit->EditGraphic().bold = true;
+          break;
+        }
+      }
+      w->EditGraphic().raycastTarget = false;
+      mark.widget = w;
+    }
+    const float inset = mark.kind == MarkKind::Pattern ? 5 : mark.kind == MarkKind::Place ? 4 : 0;
+    const float size = mark.kind == MarkKind::House ? 0 : side - 2 * inset;
+    const plat::Vec2 box = mark.kind == MarkKind::House ? plat::Vec2{r.w / scale, r.h / scale}
+                           : mark.kind == MarkKind::Remove ? plat::Vec2{size * 0.8f, size * 0.8f}
+                                                            : plat::Vec2{size, size};
+    w->SetSize(box);
+    if (mark.kind == MarkKind::Pattern) w->EditGraphic().radius = size / 2;
+    if (mark.kind == MarkKind::Place && w->childCount() > 0) w->child(0)->SetSize(box);
+    const plat::Vec2 at = marksLayer->ScreenToLocal(r.x + r.w / 2, r.y + r.h / 2);
+    w->SetLocalPosition(at.x, at.y);
+  }
+}
+
+void Coach::Remember() { signature_ = Signature(); }
+
+// What any action of the player changes: the board, the selection, the notes mode, the undo
+// stack and the pause.
+uint64_t Coach::Signature() const {
+  if (!board) return 0;
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (int cell = 0; cell < 81; ++cell) {
+    h = Mix(h, uint64_t(board->board.digits[cell]));
+    uint64_t notes = 0;
+    for (int d = 0; d < 9; ++d) notes = notes * 2 + board->board.notes[cell][d];
+    h = Mix(h, notes);
+  }
+  const Block* selected = board->CurrentSelected();
+  h = Mix(h, selected ? uint64_t(selected->index) + 1 : 0);
+  h = Mix(h, board->PencilOn);
+  h = Mix(h, board->stateList.size());
+  return Mix(h, GameManager::IsGamePause ? 1 : 0);
+}
+
+void Coach::Update() {
+  if (stage_ == Stage::Closed) {
+    SleepUpdates();
+    return;
+  }
+  if (Signature() != signature_) Close();
+}
+
+void Coach::LateUpdate() {
+  if (!marks_.empty() && plat::Widget::LayoutRevision() != layoutSeen_) PlaceMarks();
+  SleepLateUntilLayoutChanges();
+}
+
+nlohmann::ordered_json Coach::NextStepJson() const {
+  nlohmann::ordered_json j;
+  const Found f = board && board->blocks.size() == 81 ? Look() : Found{};
+  auto houses = nlohmann::ordered_json::array();
+  auto pattern = nlohmann::ordered_json::array();
+  auto placements = nlohmann::ordered_json::array();
+  auto eliminations = nlohmann::ordered_json::array();
+  std::string technique = "none";
+  if (f.view.wrongCell >= 0) {
+    technique = "wrong-digit";
+    pattern.push_back(f.view.wrongCell);
+  } else if (f.step) {
+    technique = std::string(logic::StepKey(*f.step));
+    for (int unit : f.step->houses) houses.push_back(HouseKey(unit));
+    f.step->pattern.ForEach([&](int cell) { pattern.push_back(cell); });
+    for (const logic::Change& c : f.step->changes)
+      (c.placed ? placements : eliminations).push_back({int(c.cell), int(c.digit)});
+  }
+  j["technique"] = technique;
+  j["houses"] = houses;
+  j["pattern"] = pattern;
+  j["placements"] = placements;
+  j["eliminations"] = eliminations;
+  j["fromNotes"] = f.view.fromNotes;
+  return j;
+}
+
+}  // namespace sudoku
