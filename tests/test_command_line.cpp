@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/dev_host.h"
+#include "app/game_commands.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
 #include "platform/links.h"
@@ -95,6 +96,7 @@ TEST(CommandLine, HelpListsEveryScriptCommand) {
   app::RegisterCoreCommands();
   app::RegisterHostCommands();
   app::RegisterShotCommand();
+  app::RegisterGameCommands();
   std::set<std::string> helped;
   for (const auto& line : app::ScriptCommandHelp()) helped.insert(line.usage.substr(0, line.usage.find(' ')));
   auto names = app::ScriptRunner::Names();

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -71,6 +73,14 @@ TEST(NextStep, KeysAreDistinctLowerCaseWordsJoinedByHyphens) {
     EXPECT_NE(key.back(), '-');
   }
   EXPECT_EQ(seen.size(), 22u);
+}
+
+TEST(NextStep, TheReadmeListsEveryKey) {
+  std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/../README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  for (std::string_view key : StepKeys())
+    EXPECT_NE(readme.str().find("`" + std::string(key) + "`"), std::string::npos) << key;
 }
 
 TEST(NextStep, NothingOnAFullBoardAClashOrAnOpenBoard) {

@@ -46,6 +46,8 @@ TEST(RenderKeys, DesktopKeysMapToTheGameKeys) {
       {SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, false, "ctrl+shift+z"},
       {SDLK_f, 0, false, "f"},             {SDLK_f, KMOD_LCTRL, false, ""},
       {SDLK_5, KMOD_LSHIFT, false, "shift+5"}, {SDLK_5, KMOD_LSHIFT, true, ""},
+      {SDLK_SLASH, KMOD_LSHIFT, false, "?"}, {SDLK_QUESTION, 0, false, "?"},  // the coach
+      {SDLK_SLASH, 0, false, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyName(c.sym, c.mod, c.repeat), c.name) << SDL_GetKeyName(c.sym);
 }

@@ -10,6 +10,7 @@
 
 #include "app/dev_host.h"
 #include "app/frame_pacer.h"
+#include "app/game_commands.h"
 #include "app/resource_root.h"
 #include "app/script_runner.h"
 #include "app/shot_command.h"
@@ -211,6 +212,7 @@ bool Run::PrepareHost(std::string* error) {
   RegisterCoreCommands();
   RegisterHostCommands();
   RegisterShotCommand();
+  RegisterGameCommands();
   scripted_ = !options_.script.empty();
   return !scripted_ || runner_.LoadFile(options_.script, error);
 }

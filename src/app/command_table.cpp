@@ -51,7 +51,7 @@ std::string FormatHelp(const std::vector<HelpLine>& lines, size_t column, size_t
 
 std::vector<HelpLine> ScriptCommandHelp() {
   std::vector<HelpLine> all = CoreCommandHelp();
-  for (auto* more : {ShotCommandHelp, HostCommandHelp}) {
+  for (auto* more : {ShotCommandHelp, GameCommandHelp, HostCommandHelp}) {
     auto lines = more();
     all.insert(all.end(), lines.begin(), lines.end());
   }

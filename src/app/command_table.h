@@ -67,6 +67,7 @@ std::string FormatHelp(const std::vector<HelpLine>& lines, size_t column, size_t
 // in the order help lists them.
 std::vector<HelpLine> CoreCommandHelp();
 std::vector<HelpLine> ShotCommandHelp();
+std::vector<HelpLine> GameCommandHelp();
 std::vector<HelpLine> HostCommandHelp();
 std::vector<HelpLine> ScriptCommandHelp();
 

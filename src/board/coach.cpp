@@ -9,6 +9,7 @@
 #include "board/theme.h"
 #include "platform/localization.h"
 #include "platform/scheduler.h"
+#include "platform/text_metrics.h"
 #include "state/game_manager.h"
 #include "ui/utils.h"
 
@@ -115,7 +116,13 @@ void Coach::OnHintGiven(int cell) {
 }
 
 void Coach::ShowLine(const std::string& text) {
-  if (line) line->SetText(text);
+  if (line) {
+    // Two lines at most: a long sentence takes a smaller font.
+    float size = lineFontSize;
+    while (size > 16 && plat::TextWidth(text, size, false) > 1.8f * line->size().x) size -= 1;
+    if (line->graphic().fontSize != size) line->EditGraphic().fontSize = size;
+    line->SetText(text);
+  }
   if (lineBar) lineBar->SetActive(true);
   WakeUpdates();
 }
@@ -204,73 +211,78 @@ void Coach::ClearMarks() {
   marks_.clear();
 }
 
+namespace {
+
+// A box drawn as an outline of `ink`, its inside faintly tinted with it.
+plat::Widget* Outline(plat::Widget* parent, const char* name, plat::Color ink, float radius, float width) {
+  plat::Widget* w = plat::MakeBox(parent, name, {1, 1}, ink.WithAlpha(0.1f), radius);
+  auto& g = w->EditGraphic();
+  g.borderWidth = width;
+  g.borderColor = ink;
+  return w;
+}
+
+}  // namespace
+
+plat::Widget* Coach::MakeMark(MarkKind kind, int digit) const {
+  const Theme& theme = CurrentTheme();
+  plat::Widget* w = nullptr;
+  switch (kind) {
+    case MarkKind::House: w = Outline(marksLayer, NameOf(kind), theme.darkColor, 6, 5); break;  // a square
+    case MarkKind::Pattern: w = Outline(marksLayer, NameOf(kind), theme.rightNumColor, 1, 4); break;  // a ring
+    case MarkKind::Remove: w = plat::MakeIcon(marksLayer, NameOf(kind), "close", {1, 1}, theme.wroungNumColor); break;
+    case MarkKind::Place: {
+      // The digit to place, light on a solid square.
+      w = plat::MakeBox(marksLayer, NameOf(kind), {1, 1}, theme.darkColor.WithAlpha(0.9f), 10);
+      plat::MakeText(w, "Digit", std::to_string(digit), 46, theme.boxNormalColor, {1, 1})->EditGraphic().bold = true;
+      break;
+    }
+  }
+  w->EditGraphic().raycastTarget = false;
+  return w;
+}
+
+// Where a mark goes on the screen: around its house, on its cell, or on one candidate's place
+// among the cell's notes.
+plat::Rect Coach::MarkArea(const Mark& mark) const {
+  if (mark.kind == MarkKind::House) {
+    plat::Rect r;
+    for (int cell : logic::UnitCells(mark.where)) r = Union(r, board->blocks[cell]->widget()->ScreenRect());
+    return {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
+  }
+  const plat::Rect r = board->blocks[mark.where]->widget()->ScreenRect();
+  if (mark.kind != MarkKind::Remove || mark.digit == 0) return r;
+  const float w = r.w / 3, h = r.h / 3;
+  return {r.x + float((mark.digit - 1) % 3) * w, r.y + float((mark.digit - 1) / 3) * h, w, h};
+}
+
 // Makes the marks not made yet and puts every mark on its cells as they are laid out now.
 void Coach::PlaceMarks() {
   layoutSeen_ = plat::Widget::LayoutRevision();
   if (!marksLayer || !board || board->blocks.size() != 81) return;
-  const Theme& theme = CurrentTheme();
   const float scale = marksLayer->WorldScaleX() != 0 ? marksLayer->WorldScaleX() : 1;
   for (Mark& mark : marks_) {
-    plat::Rect r;
-    if (mark.kind == MarkKind::House) {
-      for (int cell = 0; cell < 81; ++cell) {
-        const bool in = mark.where < 9 ? cell / 9 == mark.where
-                        : mark.where < 18 ? cell % 9 == mark.where - 9
-                                          : (cell / 27) * 3 + (cell % 9) / 3 == mark.where - 18;
-        if (in) r = Union(r, board->blocks[cell]->widget()->ScreenRect());
-      }
-      r = {r.x - 3, r.y - 3, r.w + 6, r.h + 6};
-    } else {
-      r = board->blocks[mark.where]->widget()->ScreenRect();
-      if (mark.kind == MarkKind::Remove && mark.digit != 0) {
-        // The candidate's place among the cell's notes.
-        const float w = r.w / 3, h = r.h / 3;
-        r = {r.x + (mark.digit - 1) % 3 * w, r.y + (mark.digit - 1) / 3 * h, w, h};
-      }
-    }
-    const float side = std::min(r.w, r.h) / scale;
     plat::Widget* w = mark.widget.get();
     if (!w) {
-      switch (mark.kind) {
-        case MarkKind::House: {
-          // A square outline over the house, its inside faintly tinted.
-          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.darkColor.WithAlpha(0.08f), 6);
-          auto& g = w->EditGraphic();
-          g.borderWidth = 5;
-          g.borderColor = theme.darkColor;
-          break;
-        }
-        case MarkKind::Pattern: {
-          // A ring inside the cell.
-          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.rightNumColor.WithAlpha(0.12f), 1);
-          auto& g = w->EditGraphic();
-          g.borderWidth = 4;
-          g.borderColor = theme.rightNumColor;
-          break;
-        }
-        case MarkKind::Remove:
-          // A cross over the candidate (or over the whole cell for a wrong digit).
-          w = plat::MakeIcon(marksLayer, NameOf(mark.kind), "close", {1, 1}, theme.wroungNumColor);
-          break;
-        case MarkKind::Place: {
-          // The digit to place, light on a solid square.
-          w = plat::MakeBox(marksLayer, NameOf(mark.kind), {1, 1}, theme.darkColor.WithAlpha(0.9f), 10);
-          plat::Widget* digit = plat::MakeText(w, "Digit", std::to_string(mark.digit), 46, theme.boxNormalColor, {1, 1});
-          digit->EditGraphic().bold = true;
-          break;
-        }
-      }
-      w->EditGraphic().raycastTarget = false;
+      w = MakeMark(mark.kind, mark.digit);
       mark.widget = w;
     }
-    const float inset = mark.kind == MarkKind::Pattern ? 5 : mark.kind == MarkKind::Place ? 4 : 0;
-    const float size = mark.kind == MarkKind::House ? 0 : side - 2 * inset;
-    const plat::Vec2 box = mark.kind == MarkKind::House ? plat::Vec2{r.w / scale, r.h / scale}
-                           : mark.kind == MarkKind::Remove ? plat::Vec2{size * 0.8f, size * 0.8f}
-                                                            : plat::Vec2{size, size};
-    w->SetSize(box);
-    if (mark.kind == MarkKind::Pattern) w->EditGraphic().radius = size / 2;
-    if (mark.kind == MarkKind::Place && w->childCount() > 0) w->child(0)->SetSize(box);
+    const plat::Rect r = MarkArea(mark);
+    const float side = std::min(r.w, r.h) / scale;
+    plat::Vec2 size{side, side};
+    switch (mark.kind) {
+      case MarkKind::House: size = {r.w / scale, r.h / scale}; break;
+      case MarkKind::Pattern:
+        size = {side - 10, side - 10};
+        if (w->graphic().radius != size.x / 2) w->EditGraphic().radius = size.x / 2;
+        break;
+      case MarkKind::Remove: size = {side * 0.9f, side * 0.9f}; break;
+      case MarkKind::Place:
+        size = {side - 8, side - 8};
+        w->child(0)->SetSize(size);
+        break;
+    }
+    w->SetSize(size);
     const plat::Vec2 at = marksLayer->ScreenToLocal(r.x + r.w / 2, r.y + r.h / 2);
     w->SetLocalPosition(at.x, at.y);
   }

@@ -40,6 +40,7 @@ class Coach : public plat::Component {
   plat::Widget* lineBar = nullptr;  // the strip under the board, shown while there is a line
   plat::Widget* line = nullptr;     // its text ("CoachLine")
   plat::Widget* marksLayer = nullptr;  // over the board; the outlines and marks are made in it
+  float lineFontSize = 22;          // a sentence too long for two lines takes a smaller font
   float houseSeconds = 4;           // a hint's house stays outlined this long at most
 
   // The coach button and the '?' key.
@@ -79,6 +80,8 @@ class Coach : public plat::Component {
   void Apply();
   void EraseWrong();
   void ClearMarks();
+  plat::Widget* MakeMark(MarkKind kind, int digit) const;
+  plat::Rect MarkArea(const Mark& mark) const;
   void PlaceMarks();
   void Remember();  // the board as the coach left it: any change from here closes it
   uint64_t Signature() const;

@@ -118,6 +118,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildBar(s);
   BuildBoard(s);
   BuildTools(s);
+  BuildCoach(s);
   BuildNumberPad(s);
   BuildNewGameMenu(s);
   BuildStartPanel(s);

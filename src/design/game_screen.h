@@ -9,6 +9,7 @@
 
 namespace sudoku {
 class ClickSendEvent;
+class Coach;
 class DialogTriggers;
 class MainMenu;
 class StackManager;
@@ -38,6 +39,7 @@ struct GameScreen {
   plat::Widget* boardRow = nullptr;
   plat::Widget* toolsRow = nullptr;
   plat::Widget* padRow = nullptr;
+  sudoku::Coach* coach = nullptr;  // the next-step coach and the hint's reason line
 };
 
 // The rows in design units, each measured from its own top edge (y down). On the reference
@@ -55,6 +57,10 @@ inline constexpr float kCellGap = 2;         // thin lines between cells
 inline constexpr float kToolsHeight = 148;
 inline constexpr float kToolIconY = 50;      // in the tools' row
 inline constexpr float kToolLabelY = 118;
+// The coach's line lies over the tools' labels (their icons stay in sight), two lines at most.
+inline constexpr float kCoachLineY = 118;   // in the tools' row
+inline constexpr float kCoachLineHeight = 56;
+inline constexpr float kCoachFontSize = 22;
 inline constexpr float kPadHeight = 126;
 inline constexpr float kSideMargin = 20;
 inline constexpr float kBannerHeight = 100;  // what a host's banner takes at the bottom
@@ -76,6 +82,8 @@ void BuildRows(GameScreen& s);
 void BuildBar(GameScreen& s);
 void BuildBoard(GameScreen& s);
 void BuildTools(GameScreen& s);
+// The coach: its component over the board, its line over the tools' labels.
+void BuildCoach(GameScreen& s);
 void BuildNumberPad(GameScreen& s);
 void BuildNewGameMenu(GameScreen& s);
 void BuildStartPanel(GameScreen& s);

@@ -1,6 +1,8 @@
 // Under the board: the tools (undo, redo, eraser, notes, fill all notes, hint with its counter
-// badge and video icon), the line that says why a note was refused, and the number pad 1-9.
+// badge and video icon, the coach), the line that says why a note was refused, and the number
+// pad 1-9.
 
+#include "board/coach.h"
 #include "board/number_drag_handler.h"
 #include "board/sudoku_manager.h"
 #include "design/game_screen.h"
@@ -93,6 +95,12 @@ void BuildTools(GameScreen& s) {
   kit.FollowInk(plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor));
   video->SetActive(false);
   board->hintAdIconObj = video;
+
+  // The coach (made with its line by BuildCoach) never spends a hint.
+  Tool coach = MakeTool(s, "CoachButton", icon::kCoach, "tool_coach", [board] {
+    if (board->coach) board->coach->Press();
+  });
+  kit.ButtonBg(coach.circle);
 
   // Why a note was refused, for a moment, over the bar's captions (the board and the tools stay
   // in sight); taps go through it.

@@ -29,6 +29,7 @@ inline constexpr char kCupGold[] = "cup_gold";
 inline constexpr char kHeartBroken[] = "heart_broken";
 inline constexpr char kChart[] = "chart";        // statistics
 inline constexpr char kHelp[] = "help";          // question mark in a circle
+inline constexpr char kCoach[] = "coach";        // a magnifying glass over a grid
 inline constexpr char kPalette[] = "palette";    // themes
 inline constexpr char kNext[] = "next";          // chevron pointing right
 inline constexpr char kSound[] = "sound";

@@ -24,6 +24,7 @@ std::vector<std::string> DesktopKeys::ControlsFor(const std::string& key) {
   if (key == "ctrl+y" || key == "ctrl+shift+z") return {"RedoButton"};
   if (key == "f") return {"FillNotesButton"};
   if (key == "h") return {"HintButton"};
+  if (key == "?") return {"CoachButton"};
   if (key == "p") return {"pausePanel/ContinueButton", "PauseButton"};  // P pauses, P again resumes
   return {};
 }

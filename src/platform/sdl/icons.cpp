@@ -364,6 +364,19 @@ void Chart(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A magnifying glass over a small grid: the coach looks for the next step.
+void Coach(cairo_t* cr) {
+  cairo_arc(cr, 10.5, 10.5, 6.5, 0, 2 * kPi);
+  Stroke(cr);
+  Line(cr, 15.3, 15.3, 20.5, 20.5);
+  Stroke(cr, 3);
+  Line(cr, 8.3, 6.8, 8.3, 14.2);
+  Line(cr, 12.7, 6.8, 12.7, 14.2);
+  Line(cr, 6.8, 8.3, 14.2, 8.3);
+  Line(cr, 6.8, 12.7, 14.2, 12.7);
+  Stroke(cr, 1.1);
+}
+
 void Help(cairo_t* cr) {
   cairo_arc(cr, 12, 12, 9.5, 0, 2 * kPi);
   Stroke(cr);
@@ -566,7 +579,7 @@ const std::map<std::string, Draw>& Table() {
       {"plus", Plus},       {"new", Plus},            {"minus", Minus},       {"sound", Sound},
       {"sound_on", Sound},  {"mute", Mute},           {"sound_off", Mute},    {"palette", Palette},
       {"theme", Palette},   {"chart", Chart},         {"statistics", Chart},  {"stats", Chart},
-      {"help", Help},       {"guide", Help},          {"lock", Lock},         {"heart", Heart},
+      {"help", Help},       {"guide", Help},          {"coach", Coach},          {"lock", Lock},         {"heart", Heart},
       {"mail", Mail},       {"circle", Circle},       {"ring", Ring},         {"dot", Dot},
       {"sudoku_mark", SudokuMark}, {"menu", Menu},       {"crown", Crown},         {"gift", Gift},         {"share", Share},
   };

@@ -30,6 +30,8 @@ std::string KeyName(SDL_Keycode sym, Uint16 mod, bool repeat) {
     case SDLK_u: return ctrl ? "" : "u";
     case SDLK_h: return ctrl ? "" : "h";
     case SDLK_p: return ctrl ? "" : "p";
+    case SDLK_QUESTION: return ctrl ? "" : "?";
+    case SDLK_SLASH: return !ctrl && shift ? "?" : "";  // where ? is Shift and the slash key
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return ctrl ? "" : "enter";
     case SDLK_SPACE: return ctrl ? "" : "space";
