@@ -276,7 +276,13 @@ void Coach::PlaceMarks() {
         size = {side - 10, side - 10};
         if (w->graphic().radius != size.x / 2) w->EditGraphic().radius = size.x / 2;
         break;
-      case MarkKind::Remove: size = {side * 0.9f, side * 0.9f}; break;
+      case MarkKind::Remove: {
+        // The cross is drawn inside its box with a margin: over a candidate it may reach past
+        // the note's own place a little, over a wrong digit it stays inside the cell.
+        const float k = mark.digit != 0 ? 1.3f : 0.9f;
+        size = {side * k, side * k};
+        break;
+      }
       case MarkKind::Place:
         size = {side - 8, side - 8};
         w->child(0)->SetSize(size);
