@@ -159,6 +159,8 @@ class BoardTest : public FrameFixture {
     cell->btn->AddButton();
     cell->hint_box = plat::MakeBox(cellTemplate.get(), "hint_box", {60, 60}, {1, 0, 0, 1});
     cell->hint_box->SetActive(false);
+    cell->selectedRing = plat::MakeBox(cellTemplate.get(), "SelectedRing", {60, 60}, {0, 0, 0, 0});
+    cell->selectedRing->SetActive(false);
     cell->upperBg = plat::MakeBox(cellTemplate.get(), "upperBg", {60, 60}, {1, 1, 1, 1});
     cell->upperBg->SetActive(false);
     MakeCellTemplate(cellTemplate.get());

@@ -74,9 +74,18 @@ TEST_F(BoardPaint, BackgroundsAroundTheSelectedCell) {
   Select(80);
   EXPECT_EQ(Bg(8), T().boxHighlight);
   EXPECT_EQ(Bg(unrelated), T().boxNormalColor);
+  // The selected cell alone is ringed in the theme's strong colour; the cover hides the ring.
+  EXPECT_TRUE(Cell(80)->selectedRing->activeSelf());
+  EXPECT_EQ(Cell(80)->selectedRing->graphic().borderColor, T().darkColor);
+  EXPECT_FALSE(Cell(s)->selectedRing->activeSelf());
+  GameManager::IsGamePause = true;
+  manager->UpdateAllBlockUI();
+  EXPECT_FALSE(Cell(80)->selectedRing->activeSelf());
+  GameManager::IsGamePause = false;
   manager->DeSelectAll();
   manager->UpdateAllBlockUI();
   for (int i : {s, sameBox, 80}) EXPECT_EQ(Bg(i), T().boxNormalColor);
+  EXPECT_FALSE(Cell(80)->selectedRing->activeSelf());
 }
 
 TEST_F(BoardPaint, TheIdenticalDigitPopsOnlyAfterATap) {

@@ -81,7 +81,7 @@ class CalendarTest : public ScreenTest {
     EXPECT_EQ(At("DailyPrefab/Card")->color(), t.boxNormalColor) << what;
     EXPECT_EQ(Find("Week0")->color(), t.hintNumColor) << what;
     EXPECT_EQ(At("Day4/Text")->color(), t.defultNumColor) << what;
-    EXPECT_EQ(At("Day9/Text")->color(), t.hintNumColor) << what;
+    EXPECT_EQ(At("Day9/Text")->color(), design::LockedDayInk(t)) << what;
     EXPECT_EQ(At("Month0/Text")->color(), t.defultNumColor) << what;
   }
   Calendar* cal = nullptr;
@@ -280,6 +280,8 @@ TEST_F(CalendarTest, EveryThemeColoursTheCalendarAndItsTextsStayReadable) {
     const plat::Color card = At("DailyPrefab/Card")->color();
     EXPECT_GE(Contrast(cal->dayColor, card), 4.5);
     EXPECT_GE(Contrast(cal->futureColor, card), 4.5);
+    // A later day, locked, is plainly told from one that can be played.
+    EXPECT_GE(Contrast(cal->dayColor, cal->futureColor), 2.0) << theme;
     EXPECT_GE(Contrast(Find("Week0")->color(), card), 4.5);
     const std::string what = "theme " + std::to_string(theme);
     ExpectThemeInks(design::Themes()[theme], what);

@@ -50,6 +50,21 @@ TEST(ThemeContrast, TextIsReadableOnEveryBackgroundInEveryTheme) {
           EXPECT_GE(Contrast(themes[i].*text, themes[i].*bg), 4.5) << "theme " << i << ": " << p.what;
 }
 
+// The selected cell's row, column and box stand out from the rest of the board, and the selected
+// cell from them: the band differs from a plain cell by 1.3:1, and the ring round the selected
+// cell (the theme's strong colour) differs by 3:1 from the band around it, from its own fill and
+// from a plain cell (a control's mark, WCAG's 3:1 for what is not text).
+TEST(ThemeContrast, TheHighlightBandAndTheSelectedCellStandOutInEveryTheme) {
+  const auto& themes = design::Themes();
+  for (size_t i = 0; i < themes.size(); ++i) {
+    const Theme& t = themes[i];
+    EXPECT_GE(Contrast(t.boxHighlight, t.boxNormalColor), 1.3) << "theme " << i << ": band against a plain cell";
+    for (auto [what, under] : {std::pair{"the band", t.boxHighlight}, std::pair{"its fill", t.boxSelectedColor},
+                               std::pair{"a plain cell", t.boxNormalColor}})
+      EXPECT_GE(Contrast(t.darkColor, under), 3.0) << "theme " << i << ": the selected cell's ring against " << what;
+  }
+}
+
 // The colours alone do not make small text readable: thin strokes drawn at a phone's size
 // never reach full ink. Notes drawn as the board draws them, at 540x960, on every cell
 // background: at least half of each note's ink must reach 4.5:1 against the cell.

@@ -30,6 +30,7 @@ class Block : public plat::Component {
   plat::Widget* hint_box = nullptr;    // overlay image (the widget itself is coloured) for the
                                        // identical-digit pop and the conflict flash; inactive
   plat::Widget* placeMark = nullptr;   // shown while the cell is one of the marked digit's places
+  plat::Widget* selectedRing = nullptr;  // ring round the selected cell, in the theme's strong colour
 
   int index = 0;  // position on the board, 0-80
 

@@ -32,6 +32,14 @@ void Block::UpdateUI() {
       placeMark->EditGraphic().borderColor = theme.darkColor;
     placeMark->SetActive(marked);
   }
+  // The selected cell's fill is close to its band (both carry dark and light digits); its ring
+  // marks it plainly.
+  if (selectedRing) {
+    bool ringed = selected && !GameManager::IsGamePause;
+    if (ringed && !(selectedRing->graphic().borderColor == theme.darkColor))
+      selectedRing->EditGraphic().borderColor = theme.darkColor;
+    selectedRing->SetActive(ringed);
+  }
   if (GameManager::IsGamePause) {
     if (upperBg) {
       upperBg->SetActive(true);

@@ -64,6 +64,7 @@ void MakeCellTemplate(plat::Widget* templ) {
     b->btn = Remap(from, to, src->btn);
     b->hint_box = Remap(from, to, src->hint_box);
     b->placeMark = Remap(from, to, src->placeMark);
+    b->selectedRing = Remap(from, to, src->selectedRing);
   });
 }
 

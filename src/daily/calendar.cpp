@@ -159,6 +159,7 @@ void Calendar::SetReachable(DMY* cell, bool reachable) {
   plat::Widget* w = cell->widget();
   if (w->button()) w->button()->interactable = reachable;
   if (cell->_text) cell->_text->SetColor(reachable ? dayColor : futureColor);
+  Show(w->Find("Pill"), reachable);  // the look of a cell that takes a tap
 }
 
 // Trophies are kept by month number and, since players come back after a year, by year too. A

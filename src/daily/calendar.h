@@ -11,7 +11,8 @@
 // "Container/Weeks", "Container/Days", "Container/Months" with the templates "WeekTemplate",
 // "DayTemplate" and "MonthTemplate". A day cell has its label "Text", a child "Selected" (the
 // selected-day mark), as child 1 its trophy mark, and may have a child "Today" (a ring shown
-// around today's date).
+// around today's date). A month/year cell may have a child "Pill", shown only while the cell
+// can be tapped.
 
 #include <functional>
 #include <optional>

@@ -20,7 +20,8 @@ static_assert(kBoxSize == (layout::kBoardSize - 20) / 3, "box size as the contro
 static_assert(kCellSize == (kBoxSize - 4) / 3, "cell size as the controller sizes it");
 static_assert(layout::kNoteSlotSize == kCellSize / 3, "a note takes a third of a cell each way");
 
-// One cell: background, pop/conflict overlay, digit, notes grid and the cover, in drawing order.
+// One cell: background, pop/conflict overlay, the selection and place rings, digit, notes grid and
+// the cover, in drawing order.
 Widget* MakeCell(Kit& kit, Widget* holder) {
   const sudoku::Theme& t = kit.theme;
   const Vec2 size{kCellSize, kCellSize};
@@ -37,7 +38,14 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   b->hint_box->SetBlocksRaycasts(false);
   b->hint_box->SetActive(false);
 
-  // The digit's places: a ring inside the cell's edge, around the notes.
+  // The selected cell: a square ring along the cell's edge.
+  b->selectedRing = plat::MakeBox(cell, "SelectedRing", size, plat::Color{0, 0, 0, 0}, 2);
+  b->selectedRing->EditGraphic().raycastTarget = false;
+  b->selectedRing->EditGraphic().borderWidth = 4;
+  b->selectedRing->EditGraphic().borderColor = t.darkColor;
+  b->selectedRing->SetActive(false);
+
+  // The digit's places: a rounded ring inside the cell's edge, around the notes.
   b->placeMark = plat::MakeBox(cell, "PlaceMark", {kCellSize - 6, kCellSize - 6}, plat::Color{0, 0, 0, 0}, 9);
   b->placeMark->EditGraphic().raycastTarget = false;
   b->placeMark->EditGraphic().borderWidth = 4;

@@ -136,8 +136,8 @@ void BuildAward(Widget* header, sudoku::Calendar* cal) {
 constexpr float kPillTint = 0.12f;
 
 // The weekday headers, the day cells and the month/year cells, each from its template. The
-// calendar colours the day numbers: the theme's text ink for a day that can be played, its
-// secondary ink for a later day, white on the chosen day's mark.
+// calendar colours the day numbers: the theme's text ink for a day that can be played, that ink
+// faded towards the card for a later day (LockedDayInk), white on the chosen day's mark.
 void BuildGrids(Kit& kit, Widget* window, sudoku::Calendar* cal, Color themeColour) {
   // Over the card, a direct child of the window (the view finds its grids there).
   Widget* container = window->CreateChild("Container");
@@ -209,12 +209,12 @@ void BuildGrids(Kit& kit, Widget* window, sudoku::Calendar* cal, Color themeColo
   months->SetActive(false);
 
   cal->dayColor = kit.TextColor();
-  cal->futureColor = kit.SubTextColor();
+  cal->futureColor = LockedDayInk(kit.theme);
   cal->chosenColor = kWhite;
   kit.OnThemeChange([window = plat::WidgetRef(window)](const sudoku::Theme& theme) {
     if (Widget* w = window.get())
       if (auto* calendar = w->GetComponent<sudoku::Calendar>())
-        calendar->SetDayInks(theme.defultNumColor, theme.hintNumColor);
+        calendar->SetDayInks(theme.defultNumColor, LockedDayInk(theme));
   });
 }
 
@@ -254,7 +254,8 @@ void BuildDailyWindow(GameScreen& s) {
   // The band reaches both sides of a wide screen; its controls stay in the column.
   header->SetLayout([](Widget& band) { band.SetSize(std::max(plat::kDesignWidth, plat::Screen::Size().x), kHeaderHeight); });
   cal->title_image = header;
-  HeaderButton(kit, header, "BackButton", icon::kBack, 58, [cal] { cal->OnClickBack(); });
+  // Its own mark, not a second chevron beside the month arrow: the window closes.
+  HeaderButton(kit, header, "BackButton", icon::kClose, 58, [cal] { cal->OnClickBack(); });
   Widget* title = kit.Button(header, "TimeButton", {330, 72}, Color{1, 1, 1, 0}, 20, [cal] { cal->OnTimeButtonClick(); });
   PlaceAt(title, 360, 70);
   Text(title, "Text", "", 40, kWhite, {330, 72}, true);

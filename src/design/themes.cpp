@@ -21,7 +21,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0x4D5566),
        .boxNormalColor = Hex(0xFFFFFF),
        .boxSelectedColor = Hex(0xB7CDF5),
-       .boxHighlight = Hex(0xE6EDFA),
+       .boxHighlight = Hex(0xD0DCF5),
        .boxWithWorngNum = Hex(0xF6C9CC),
        .BottomNumBgColor = Hex(0xF4F6FA),
        .MainBgColor = Hex(0xF4F6FA),
@@ -36,7 +36,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0x49574F),
        .boxNormalColor = Hex(0xFFFFFF),
        .boxSelectedColor = Hex(0xB1E3D1),
-       .boxHighlight = Hex(0xE3F4EE),
+       .boxHighlight = Hex(0xC8E2DA),
        .boxWithWorngNum = Hex(0xF5C8CD),
        .BottomNumBgColor = Hex(0xF1F8F5),
        .MainBgColor = Hex(0xF1F8F5),
@@ -51,7 +51,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0x5A4E3E),
        .boxNormalColor = Hex(0xFFFDF9),
        .boxSelectedColor = Hex(0xEFD1A8),
-       .boxHighlight = Hex(0xF8EDDD),
+       .boxHighlight = Hex(0xEAD8C3),
        .boxWithWorngNum = Hex(0xF5C7C3),
        .BottomNumBgColor = Hex(0xFAF5EC),
        .MainBgColor = Hex(0xFAF5EC),
@@ -66,7 +66,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0x4F4866),
        .boxNormalColor = Hex(0xFFFFFF),
        .boxSelectedColor = Hex(0xD0BFF2),
-       .boxHighlight = Hex(0xEEE8FA),
+       .boxHighlight = Hex(0xE2D8F5),
        .boxWithWorngNum = Hex(0xF5C8D0),
        .BottomNumBgColor = Hex(0xF6F3FC),
        .MainBgColor = Hex(0xF6F3FC),
@@ -81,7 +81,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0x5E4850),
        .boxNormalColor = Hex(0xFFFFFF),
        .boxSelectedColor = Hex(0xF2C0CE),
-       .boxHighlight = Hex(0xFAE8ED),
+       .boxHighlight = Hex(0xF3D4DD),
        .boxWithWorngNum = Hex(0xF2B8B8),
        .BottomNumBgColor = Hex(0xFCF3F5),
        .MainBgColor = Hex(0xFCF3F5),
@@ -96,7 +96,7 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .hintNumColor = Hex(0xB3BDD0),
        .boxNormalColor = Hex(0x1E2430),
        .boxSelectedColor = Hex(0x33466B),
-       .boxHighlight = Hex(0x2A3344),
+       .boxHighlight = Hex(0x2F3A50),
        .boxWithWorngNum = Hex(0x4E2833),
        .BottomNumBgColor = Hex(0x161B24),
        .MainBgColor = Hex(0x161B24),
@@ -104,6 +104,13 @@ const std::array<sudoku::Theme, 6>& Themes() {
        .pencilActiveBgColor = Hex(0x3A4D74)},
   }};
   return themes;
+}
+
+plat::Color LockedDayInk(const sudoku::Theme& t) {
+  const plat::Color ink = t.defultNumColor, card = t.boxNormalColor;
+  // Light ink on a dark card needs to travel further before the two read apart.
+  float k = card.r + card.g + card.b < 1.5f ? 0.45f : 0.30f;
+  return plat::Color{ink.r + (card.r - ink.r) * k, ink.g + (card.g - ink.g) * k, ink.b + (card.b - ink.b) * k, 1};
 }
 
 const sudoku::Theme& StoredTheme() {
