@@ -1,6 +1,8 @@
 // The game's page in headless Chromium on a phone-sized touch screen (390x844 CSS pixels at
-// device scale 3): it loads and paints, fingers enter digits and notes, undo works, a reload
-// continues the game, and the board looks like the native game's. Prints the page's figures
+// device scale 3): it loads and paints, fills the screen to its edges upright and turned (the
+// board as wide as the phone allows, or beside the column of the other controls), fingers enter
+// digits and notes, undo works, a reload continues the game, and the board looks like the
+// native game's. Prints the page's figures
 // (load, sizes, tap to repaint) and writes them to FIGURES.json.
 //
 //   node browser_tests.js URL NATIVE_BINARY OUT_DIR
@@ -62,14 +64,14 @@ async function startClassic(page, first = true) {
   await reachable(page, 'NumberPad/Num1');
 }
 
-// Pixels of the game's canvas at design coordinates (720x1280 units, letterboxed).
+// Pixels of the game's canvas at design coordinates (the screen covers the canvas at one scale,
+// its 720x1280 reference fitting whole).
 async function canvasPixels(page, points) {
   return page.evaluate((pts) => {
     const c = document.getElementById('canvas');
     const g = c.getContext('2d');
     const s = Math.min(c.width / 720, c.height / 1280);
-    const ox = (c.width - 720 * s) / 2, oy = (c.height - 1280 * s) / 2;
-    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(ox + x * s), Math.round(oy + y * s), 1, 1).data.slice(0, 3)));
+    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(x * s), Math.round(y * s), 1, 1).data.slice(0, 3)));
   }, points);
 }
 
@@ -86,9 +88,70 @@ async function pngPixels(page, file, points) {
     const g = c.getContext('2d');
     g.drawImage(img, 0, 0);
     const s = Math.min(c.width / 720, c.height / 1280);
-    const ox = (c.width - 720 * s) / 2, oy = (c.height - 1280 * s) / 2;
-    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(ox + x * s), Math.round(oy + y * s), 1, 1).data.slice(0, 3)));
+    return pts.map(([x, y]) => Array.from(g.getImageData(Math.round(x * s), Math.round(y * s), 1, 1).data.slice(0, 3)));
   }, [data, points]);
+}
+
+// The first active widget of that name in a dump.
+function findActive(node, name) {
+  if (!node.active) return null;
+  if (node.name === name) return node;
+  for (const c of node.children) {
+    const f = findActive(c, name);
+    if (f) return f;
+  }
+  return null;
+}
+
+// The page's screenshot and the game's dump of the same frame: the theme's page colour along
+// every edge (never the colour that shows where nothing is drawn), and the board's frame just
+// inside the rectangle the dump gives it, the page just outside. Returns the board's rectangle
+// and the screenshot's size, in device pixels.
+async function filledScreen(page, name) {
+  await play(page, `dump ${name}.json`);
+  const dump = await page.evaluate((n) => window.sudoku.dumps[n], name + '.json');
+  const board = findActive(dump, 'Board');
+  const background = findActive(dump, 'Background');
+  if (!board || !background) throw new Error(`${name}: no board or background in the dump`);
+  const file = path.join(outDir, name + '.png');
+  await page.screenshot({ path: file });
+  const data = 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+  const r = await page.evaluate(async ([src, rect, frame, pageColour]) => {
+    const img = new Image();
+    img.src = src;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const all = g.getImageData(0, 0, c.width, c.height).data;
+    const at = (x, y) => Array.from(all.slice((y * c.width + x) * 4, (y * c.width + x) * 4 + 3));
+    const near = (p, want) => p.every((v, k) => Math.abs(v - Math.round(want[k] * 255)) <= 2);
+    let clear = 0, off = 0;
+    const edge = (x, y) => {
+      const p = at(x, y);
+      if (p.join() === '21,23,28') clear++;
+      if (!near(p, pageColour)) off++;
+    };
+    for (let x = 0; x < c.width; x++) { edge(x, 0); edge(x, c.height - 1); }
+    for (let y = 0; y < c.height; y++) { edge(0, y); edge(c.width - 1, y); }
+    const [bx, by, bw, bh] = rect;
+    let misses = [];
+    for (const t of [0.25, 0.5, 0.75]) {
+      const spots = [[bx + 2, by + bh * t, -6, 0], [bx + bw - 3, by + bh * t, 6, 0],
+                     [bx + bw * t, by + 2, 0, -6], [bx + bw * t, by + bh - 3, 0, 6]];
+      for (const [x, y, dx, dy] of spots) {
+        if (!near(at(Math.floor(x), Math.floor(y)), frame)) misses.push(`frame at ${Math.floor(x)},${Math.floor(y)}`);
+        if (!near(at(Math.floor(x + dx), Math.floor(y + dy)), pageColour)) misses.push(`page at ${Math.floor(x + dx)},${Math.floor(y + dy)}`);
+      }
+    }
+    return { w: c.width, h: c.height, clear, off, misses };
+  }, [data, board.rect, board.color, background.color]);
+  if (r.clear || r.off) throw new Error(`${name}: ${r.clear} edge pixels in the clear colour, ${r.off} not the page colour`);
+  if (r.misses.length) throw new Error(`${name}: the board is not where the dump says: ${r.misses.join(', ')}`);
+  const [x, y, w, h] = board.rect;
+  return { x, y, w, h, screenW: r.w, screenH: r.h };
 }
 
 async function test(name, browser, fn) {
@@ -196,9 +259,12 @@ async function test(name, browser, fn) {
   await test('the board looks like the native game\'s', browser, async (context) => {
     const page = await openPage(context, '?ad=0&now=2026-03-09T08:30:00');
     await startClassic(page);
-    // Fixed places of the board screen: the screen's background, the board's frame and a
-    // given's cell, empty cells, the pad's digits and the tools' circles.
-    const points = [[360, 20], [20, 900], [38, 367], [360, 367], [100, 460], [130, 430], [395, 700], [70, 1165], [180, 1165], [110, 1055]];
+    // Fixed places of the board screen (720x1558 units on this phone: the taller screen's 378
+    // spare units open 168 above the board, 168 above the tools and 42 above the pad): the
+    // screen's background, the board's frame and a given's cell, empty cells, the pad's digits
+    // and the tools' circles.
+    const points = [[360, 20], [20, 1236], [38, 535], [360, 535], [100, 628], [130, 598], [395, 868], [70, 1543],
+      [180, 1543], [110, 1433]];
     await play(page, 'wait 0.5');
     const web = await canvasPixels(page, points);
     const dir = fs.mkdtempSync(path.join(outDir, 'native-'));
@@ -233,19 +299,52 @@ async function test(name, browser, fn) {
     if (page.errors.length) throw new Error(page.errors.join('\n'));
   });
 
-  await test('turned to landscape the canvas follows at device pixels and the game stays letterboxed', browser, async (context) => {
+  await test('the phone\'s screen is filled to its edges, the board as wide as it allows', browser, async (context) => {
     const page = await openPage(context);
     await startClassic(page);
+    const b = await filledScreen(page, 'fill-390x844');
+    if (b.screenW !== 1170 || b.screenH !== 2532) throw new Error(`screenshot ${b.screenW}x${b.screenH}`);
+    if (b.w / b.screenW < 0.92) throw new Error(`the board is ${b.w} of ${b.screenW} pixels wide`);
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
+  await test('turned to landscape the canvas follows at device pixels and the board stands beside the column', browser, async (context) => {
+    const page = await openPage(context);
+    await startClassic(page);
+    await touch(page, 'Board/Boxes/Box0/02');
+    await touch(page, 'NumberPad/Num2');
     await page.setViewportSize({ width: 844, height: 390 });
     await play(page, 'wait 0.3');
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     if (size.join() !== '2532,1170') throw new Error(`canvas ${size} after turning`);
-    // Bars left and right of the portrait game, the board's cell still takes a finger.
-    const [bar] = await canvasPixels(page, [[-40, 640]]);
-    if (bar.join() !== '21,23,28') throw new Error(`no letterbox bar: ${bar}`);
-    await touch(page, 'Board/Boxes/Box0/02');
-    await touch(page, 'NumberPad/Num2');
+    const b = await filledScreen(page, 'fill-844x390');
+    if (b.h / b.screenH < 0.85) throw new Error(`the board is ${b.h} of ${b.screenH} pixels tall`);
+    if (b.x + b.w > b.screenW * 0.7) throw new Error(`the board is not on the left: ${b.x}+${b.w}`);
+    // The game went on, and a finger still reaches the board and the pad where they are now.
     await play(page, 'expect 02/lbl text "2"');
+    await touch(page, 'Board/Boxes/Box1/03');
+    await touch(page, 'NumberPad/Num1');
+    await play(page, 'expect 03/lbl text "1"');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await play(page, 'wait 0.3');
+    await filledScreen(page, 'fill-back-390x844');
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
+  await test('the bar keeps clear of the phone\'s notch, the page reaches under it', browser, async (context) => {
+    const page = await openPage(context);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));  // as a phone turning does
+    await startClassic(page);
+    await filledScreen(page, 'notch-390x844');
+    await play(page, 'dump notch.json');
+    const dump = await page.evaluate(() => window.sudoku.dumps['notch.json']);
+    const home = findActive(dump, 'HomeButton'), pad = findActive(dump, 'NumberPad');
+    if (home.rect[1] < 47 * 3) throw new Error(`the home button at ${home.rect[1]} is under the notch`);
+    if (pad.rect[1] + pad.rect[3] > (844 - 34) * 3) throw new Error(`the pad ends at ${pad.rect[1] + pad.rect[3]}, on the home bar`);
+    await touch(page, 'HomeButton');
+    await play(page, 'wait 0.5\nexpect quitPanel active true');
   });
 
   await test('without IndexedDB the page says the game cannot save, and it plays', browser, async (context) => {

@@ -243,6 +243,7 @@ bool WindowDisplay::PumpEvents() {
     SDL_SetWindowSize(window_, vw, vh);
     surfaceLost_ = true;
   }
+  if (web::SafeAreaChanged() && !surfaceLost_) FollowTarget();
 #endif
   while (!quiet && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     float x, y;

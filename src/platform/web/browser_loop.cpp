@@ -89,6 +89,31 @@ void ViewportPixels(int* width, int* height) {
   *height = static_cast<int>(std::lround(h * ratio));
 }
 
+void SafeAreaPixels(int* left, int* top, int* right, int* bottom) {
+  double ratio = emscripten_get_device_pixel_ratio();
+  auto side = [ratio](int which) {
+    double css = EM_ASM_DOUBLE({
+      const probe = document.getElementById("safe");
+      if (!probe) return 0;
+      const s = getComputedStyle(probe);
+      return parseFloat([s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom][$0]) || 0;
+    }, which);
+    return static_cast<int>(std::lround(css * ratio));
+  };
+  *left = side(0);
+  *top = side(1);
+  *right = side(2);
+  *bottom = side(3);
+}
+
+bool SafeAreaChanged() {
+  return EM_ASM_INT({
+    if (!Module.sudokuInsetsChanged) return 0;
+    Module.sudokuInsetsChanged = 0;
+    return 1;
+  });
+}
+
 void ShowPageMessage(const std::string& text) {
   EM_ASM({ if (Module.sudokuMessage) Module.sudokuMessage(UTF8ToString($0)); }, text.c_str());
 }

@@ -19,6 +19,11 @@ namespace plat::web {
 // ratio), so the board is drawn sharp at the phone's resolution.
 void ViewportPixels(int* width, int* height);
 
+// The safe area's insets (the phone's notch, rounded corners, home bar, and the page's message
+// at the bottom), in device pixels; and whether the page changed them since the last call.
+void SafeAreaPixels(int* left, int* top, int* right, int* bottom);
+bool SafeAreaChanged();
+
 // A line of text shown over the page (the store could not be opened, ...).
 void ShowPageMessage(const std::string& text);
 
