@@ -110,20 +110,25 @@ TEST_F(WindowPresent, TheWindowShowsEachFrameAsPaintedThroughARepaintAndAResize)
   ExpectTheWindowShowsTheFrame("wider window");
 }
 
-// A window that places itself opens at a size that suits the screen the first time, keeps its
-// place in the store as it is moved and resized, and opens there the next time.
-TEST_F(WindowPresent, AWindowOpensWhereThePlayerLeftIt) {
-  window.reset();
+// A window that places itself opens at a size that suits the screen, and keeps its place in the
+// store as it is moved and resized (where a stored place opens it is ChooseWindowPlace's rule);
+// it does not go below the smallest readable size.
+TEST(WindowPresentPlace, AWindowKeepsItsPlaceInTheStoreAndItsReadableSize) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under xvfb-run)";
   plat::PrefsStore::Get().OpenInMemory();
   std::string error;
-  window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);
+  auto window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);
   ASSERT_TRUE(window) << error;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(Window(), &w, &h);
-  EXPECT_GT(h, w) << "the test screen is upright: a portrait window";
-  EXPECT_GE(h, 1280 * 3 / 4);
-  SDL_SetWindowPosition(Window(), 40, 60);
-  SDL_SetWindowSize(Window(), 700, 900);
+  SDL_Window* w = nullptr;  // the display's window (SDL numbers windows from 1 in each process)
+  for (Uint32 id = 1; id < 64 && !w; ++id) w = SDL_GetWindowFromID(id);
+  ASSERT_NE(w, nullptr);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(w, &width, &height);
+  EXPECT_GT(height, width) << "the test screen is upright: a portrait window";
+  EXPECT_GE(height, 1280 * 3 / 4);
+  SDL_SetWindowPosition(w, 40, 60);
+  SDL_SetWindowSize(w, 700, 900);
   // The X server reports the move and the resize when it has made them.
   auto stored = plat::StoredWindowPlace();
   for (int i = 0; i < 100 && !(stored && stored->w == 700 && stored->h == 900); ++i) {
@@ -134,22 +139,11 @@ TEST_F(WindowPresent, AWindowOpensWhereThePlayerLeftIt) {
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->w, 700);
   EXPECT_EQ(stored->h, 900);
-  window.reset();
-  window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);
-  ASSERT_TRUE(window) << error;
-  SDL_GetWindowSize(Window(), &w, &h);
-  EXPECT_EQ(w, 700);
-  EXPECT_EQ(h, 900);
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(Window(), &x, &y);
-  EXPECT_EQ(x, stored->x);
-  EXPECT_EQ(y, stored->y);
-  // Smaller than the smallest readable size it does not go.
-  SDL_SetWindowSize(Window(), 200, 300);
+  SDL_SetWindowSize(w, 200, 300);
   window->PumpEvents();
-  SDL_GetWindowSize(Window(), &w, &h);
-  EXPECT_GE(w, plat::kMinWindowWidth);
-  EXPECT_GE(h, plat::kMinWindowHeight);
+  SDL_GetWindowSize(w, &width, &height);
+  EXPECT_GE(width, plat::kMinWindowWidth);
+  EXPECT_GE(height, plat::kMinWindowHeight);
   window.reset();
   plat::PrefsStore::Get().Close();
 }
