@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class SudokuManager : public plat::Component {
   plat::Widget* hintCount = nullptr;      // text: hints in stock
   plat::Widget* hintCountObj = nullptr;   // counter badge on the hint button
   plat::Widget* hintAdIconObj = nullptr;  // video icon on the hint button
+  plat::Widget* hintGain = nullptr;       // "+N" over the hint button for a moment when hints are added
   plat::Widget* wrongText = nullptr;      // mistake counter of the bar
   NumberDragHandler* numberPad = nullptr;  // the pad, which shows the finished digits
   Coach* coach = nullptr;                  // the coach, which says why after each hint
@@ -253,6 +255,11 @@ class SudokuManager : public plat::Component {
   // the pause window, either failure window or the explanation before them, the leave-game
   // question or the calendar.
   static bool PausingWindowShown();
+
+  // Hints were added (a video, free hints, a new game's hint): "+N" rises over the badge.
+  void ShowHintGain(int added);
+  int shownHints_ = -1;  // the stock the badge showed last (-1: nothing shown yet)
+  std::optional<plat::Vec3> hintGainRest_;
 
   bool winBooked_ = false;
   bool bestTimePending_ = false;  // a booked win whose best time is not recorded yet

@@ -170,6 +170,18 @@ void SudokuManager::KeepDailyGame(const DataGame& game) {
     KeptDailyGame::Save(KeptDailyGame::PlayDay, game);
 }
 
+void SudokuManager::ShowHintGain(int added) {
+  if (!hintGain) return;
+  auto& tw = plat::Tweener::Get();
+  tw.Kill(hintGain);
+  if (!hintGainRest_) hintGainRest_ = hintGain->localPosition();
+  hintGain->SetLocalPosition(*hintGainRest_);
+  hintGain->SetText("+" + std::to_string(added));
+  hintGain->SetActive(true);
+  plat::Widget* gain = hintGain;
+  tw.MoveLocalY(gain, hintGainRest_->y + 28, 1.0f, plat::Ease::OutQuad, [gain] { gain->SetActive(false); });
+}
+
 void SudokuManager::UpdateUI() {
   const Theme& theme = CurrentTheme();
   if (pencilImage) pencilImage->SetColor(PencilOn ? theme.pencilActiveBgColor : theme.ButtonAllBgColor);
@@ -177,7 +189,11 @@ void SudokuManager::UpdateUI() {
     hintCountObj->SetActive(true);
     if (hintAdIconObj) hintAdIconObj->SetActive(false);
   }
-  if (hintCount) hintCount->SetText(std::to_string(GameManager::Hints.Get()));
+  int stock = GameManager::Hints;
+  if (hintCount) hintCount->SetText(std::to_string(stock));
+  // A video the host answers at once must still be seen to have given something.
+  if (shownHints_ >= 0 && stock > shownHints_) ShowHintGain(stock - shownHints_);
+  shownHints_ = stock;
 }
 
 void SudokuManager::UpdateAllBlockUI() {

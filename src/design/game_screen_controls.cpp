@@ -95,6 +95,12 @@ void BuildTools(GameScreen& s) {
   kit.FollowInk(plat::MakeIcon(video, "Icon", icon::kVideo, {22, 22}, kit.theme.boxNormalColor));
   video->SetActive(false);
   board->hintAdIconObj = video;
+  // Hints added rise as "+N" from the badge for a moment.
+  Widget* gain = kit.Dark(kit.Label(hint.circle, "HintGain", "", 28, kit.theme.darkColor, {80, 40}, true));
+  gain->EditGraphic().raycastTarget = false;
+  PlaceAt(gain, kToolCircle - 8, -28);
+  gain->SetActive(false);
+  board->hintGain = gain;
 
   // The coach (made with its line by BuildCoach) never spends a hint.
   Tool coach = MakeTool(s, "CoachButton", icon::kCoach, "tool_coach", [board] {
