@@ -20,8 +20,8 @@ void AdSdk::Awake() {
 }
 
 void AdSdk::Start() {
-  GameManager::DayOpenGame.Set(GameManager::DayOpenGame.Get() + 1);
-  GameManager::TotalOpenGame.Set(GameManager::TotalOpenGame.Get() + 1);
+  GameManager::DayOpenGame += 1;
+  GameManager::TotalOpenGame += 1;
   if (GameManager::Install.Get() != 0) return;
   GameManager::Install.Set(1);
   GameManager::InstallGame.Set(Utils::getDate());

@@ -26,7 +26,8 @@ class GetConfigData : public plat::Component {
   void Awake() override;
   void OnDestroy() override;
   ~GetConfigData() override { OnDestroy(); }
-  // Fixed values, then the six remote values in order, each with its default.
+  // Fixed values, then the six remote values in order, each with its default; a value outside
+  // the range the game can use falls back to the default, and is logged.
   void GetConfig();
 };
 

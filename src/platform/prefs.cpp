@@ -118,6 +118,28 @@ bool RefuseLinks(const std::string& path, std::string* error) {
   return true;
 }
 
+// The first findings of SQLite's whole check of the file, "" when it finds nothing (or could
+// not run for a reason that is no damage, such as an outside lock).
+std::string IntegrityProblem(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  std::string problem;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &st, nullptr);
+  for (int shown = 0; rc == SQLITE_OK && shown < 2;) {
+    if ((rc = sqlite3_step(st)) != SQLITE_ROW) break;
+    rc = SQLITE_OK;
+    const unsigned char* line = sqlite3_column_text(st, 0);
+    std::string text = line ? reinterpret_cast<const char*>(line) : "";
+    // A finding starts with a header that names the database.
+    if (text.starts_with("***")) text.erase(0, text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1);
+    if (text == "ok") continue;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    problem += (shown++ ? "; " : "") + text;
+  }
+  if (problem.empty() && rc != SQLITE_DONE && rc != SQLITE_OK && IsDamage(db)) problem = Why(db);
+  sqlite3_finalize(st);
+  return problem;
+}
+
 bool Same(const PrefValue& a, const PrefValue& b) {
   auto* fa = std::get_if<float>(&a);
   auto* fb = std::get_if<float>(&b);
@@ -249,29 +271,11 @@ bool PrefsStore::Open(const std::string& path, std::string* error) {
 bool PrefsStore::CheckFile() {
   if (repairDue_) return Repair("an earlier repair did not finish");
   if (!db_) return true;
-  sqlite3_stmt* st = nullptr;
-  std::string problem;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check;", -1, &st, nullptr);
-  // The first findings, without the headers that name the database.
-  int shown = 0;
-  if (rc == SQLITE_OK) {
-    while (shown < 2 && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const unsigned char* line = sqlite3_column_text(st, 0);
-      std::string text = line ? reinterpret_cast<const char*>(line) : "";
-      if (text.starts_with("***")) text.erase(0, text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1);
-      if (text == "ok") continue;
-      for (char& c : text)
-        if (c == '\n') c = ' ';
-      problem += (shown++ ? "; " : "") + text;
-    }
-  }
-  if (problem.empty() && rc != SQLITE_DONE && IsDamage(db_)) problem = Why(db_);
-  sqlite3_finalize(st);
-  // A check that could not run for another reason (an outside lock) finds nothing.
+  std::string problem = IntegrityProblem(db_);
   return problem.empty() || Repair("its check found: " + problem);
 }
 
-bool PrefsStore::Repair(const std::string& why) {
+SalvagedRows PrefsStore::RowsToKeep() const {
   SalvagedRows rows;
   int fromPages = 0;
   if (!knowsAll_) {
@@ -285,6 +289,7 @@ bool PrefsStore::Repair(const std::string& why) {
       ++fromPages;
     }
   }
+  rows.fromPages = fromPages;
   // What this run read and wrote is newer than the file.
   for (const auto& [key, entry] : known_) {
     if (entry.value) {
@@ -295,6 +300,11 @@ bool PrefsStore::Repair(const std::string& why) {
       rows.unreadable.erase(key);
     }
   }
+  return rows;
+}
+
+bool PrefsStore::Repair(const std::string& why) {
+  SalvagedRows rows = RowsToKeep();
   // The damaged file's log stays beside it until the fresh file replaces both.
   if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   CloseHandles();
@@ -327,7 +337,7 @@ bool PrefsStore::Repair(const std::string& why) {
   LogError("preferences file " + path_ + " was damaged (" + why + "); " +
            (aside.empty() ? std::string("rebuilt it") : "copied it to " + aside + " and rebuilt it") + " from the " +
            std::to_string(rows.values.size()) + " values that still read" +
-           (fromPages ? ", " + std::to_string(fromPages) + " of them from its pages" : "") +
+           (rows.fromPages ? ", " + std::to_string(rows.fromPages) + " of them from its pages" : "") +
            (rows.skipped ? " (" + std::to_string(rows.skipped) + (rows.skipped == 1 ? " row" : " rows") +
                                " could not be read)"
                          : ""));

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/prefs_repair.h"
 #include "platform/prefs_value.h"
 
 struct sqlite3;
@@ -107,6 +108,8 @@ class PrefsStore {
   std::optional<Entry> ReadRow(const std::string& key);  // nullopt: the file is damaged
   void Put(const std::string& key, Value v);
   Opened OpenFile(std::string* error);  // the connection, its settings and statements
+  // Every row of the file that still reads, with what this run knows laid over them.
+  SalvagedRows RowsToKeep() const;
   bool Repair(const std::string& why);
   bool CommitWaiting(int busyMs);  // Commit, waiting up to busyMs for an outside lock
   void SaveFailed(bool diskFull, const std::string& why);

@@ -104,7 +104,7 @@ std::set<uint32_t> FreePages(const Pages& pages, const unsigned char* header) {
     if (!t) break;
     free.insert(trunk);
     uint32_t leaves = Be32(t + 4);
-    for (uint32_t i = 0; i < leaves && 8 + 4 * (i + 1) <= pages.usable; ++i) free.insert(Be32(t + 8 + 4 * i));
+    for (size_t i = 0; i < leaves && 8 + 4 * (i + 1) <= pages.usable; ++i) free.insert(Be32(t + 8 + 4 * i));
     trunk = Be32(t);
   }
   return free;
@@ -135,6 +135,39 @@ bool Payload(const Pages& pages, const unsigned char* cell, const unsigned char*
   return true;
 }
 
+// The column of serial type `serial` at `body` (moved past it); false when it runs past `end`
+// or is a blob (no column of the store holds one).
+bool ReadColumn(uint64_t serial, const unsigned char*& body, const unsigned char* end, StoredColumn& out) {
+  static const int kIntBytes[] = {0, 1, 2, 3, 4, 6, 8};
+  if (serial == 0) return true;  // NULL
+  if (serial == 8 || serial == 9) {
+    out = static_cast<int64_t>(serial - 8);
+    return true;
+  }
+  if (serial >= 1 && serial <= 7) {
+    int bytes = serial == 7 ? 8 : kIntBytes[serial];
+    if (end - body < bytes) return false;
+    uint64_t v = 0;
+    for (int b = 0; b < bytes; ++b) v = v << 8 | body[b];
+    if (serial == 7) {
+      double d = 0;
+      std::memcpy(&d, &v, sizeof d);
+      out = d;
+    } else {
+      if (bytes < 8 && (body[0] & 0x80)) v |= ~uint64_t(0) << (8 * bytes);  // negative: extend the sign
+      out = static_cast<int64_t>(v);
+    }
+    body += bytes;
+    return true;
+  }
+  if (serial < 13 || serial % 2 == 0) return false;
+  uint64_t len = (serial - 13) / 2;
+  if (len > uint64_t(end - body)) return false;
+  out = std::string(reinterpret_cast<const char*>(body), len);
+  body += len;
+  return true;
+}
+
 // A record of exactly three columns: a text key, a text type and a value.
 bool StoreRow(const Bytes& record, PageRow& row) {
   const unsigned char* p = record.data();
@@ -151,35 +184,8 @@ bool StoreRow(const Bytes& record, PageRow& row) {
   if (n != 3) return false;
   const unsigned char* body = headerEnd;
   StoredColumn columns[3];
-  for (int i = 0; i < 3; ++i) {
-    uint64_t t = types[i];
-    static const int kIntBytes[] = {0, 1, 2, 3, 4, 6, 8};
-    if (t >= 1 && t <= 6) {
-      int bytes = kIntBytes[t];
-      if (body + bytes > end) return false;
-      uint64_t v = 0;
-      for (int b = 0; b < bytes; ++b) v = v << 8 | body[b];
-      if (bytes < 8 && (body[0] & 0x80)) v |= ~uint64_t(0) << (8 * bytes);  // negative: extend the sign
-      columns[i] = static_cast<int64_t>(v);
-      body += bytes;
-    } else if (t == 7) {
-      if (body + 8 > end) return false;
-      uint64_t bits = uint64_t(Be32(body)) << 32 | Be32(body + 4);
-      double d;
-      std::memcpy(&d, &bits, sizeof d);
-      columns[i] = d;
-      body += 8;
-    } else if (t == 8 || t == 9) {
-      columns[i] = int64_t(t - 8);
-    } else if (t >= 13 && t % 2 == 1) {
-      uint64_t len = (t - 13) / 2;
-      if (len > uint64_t(end - body)) return false;
-      columns[i] = std::string(reinterpret_cast<const char*>(body), len);
-      body += len;
-    } else if (t != 0) {
-      return false;  // a blob: no column of the store holds one
-    }
-  }
+  for (int i = 0; i < 3; ++i)
+    if (!ReadColumn(types[i], body, end, columns[i])) return false;
   auto* key = std::get_if<std::string>(&columns[0]);
   auto* type = std::get_if<std::string>(&columns[1]);
   if (!key || !type) return false;
@@ -188,6 +194,23 @@ bool StoreRow(const Bytes& record, PageRow& row) {
   row.key = *key;
   row.value = std::move(*value);
   return true;
+}
+
+// The rows of page `number` when it is a leaf page of a table.
+void ReadLeaf(const Pages& pages, uint32_t number, std::vector<PageRow>& rows) {
+  const unsigned char* page = pages.Page(number);
+  if (!page) return;
+  const unsigned char* head = page + (number == 1 ? 100 : 0);
+  if (head[0] != 0x0d) return;
+  const unsigned char* end = page + pages.usable;
+  uint32_t cells = Be16(head + 3);
+  Bytes payload;
+  for (size_t i = 0; i < cells && head + 8 + 2 * (i + 1) <= end; ++i) {
+    uint32_t offset = Be16(head + 8 + 2 * i);
+    if (offset < 8 || page + offset >= end) continue;
+    PageRow row;
+    if (Payload(pages, page + offset, end, payload) && StoreRow(payload, row)) rows.push_back(std::move(row));
+  }
 }
 
 }  // namespace
@@ -213,21 +236,8 @@ std::vector<PageRow> ReadRowsFromPageBytes(std::vector<unsigned char> main, std:
   ReadLog(pages);
   if (const unsigned char* first = pages.Page(1)) header = first;  // the log's header is newer
   std::set<uint32_t> free = FreePages(pages, header);
-  Bytes payload;
-  for (uint32_t number = 1; number <= pages.count; ++number) {
-    const unsigned char* page = pages.Page(number);
-    if (!page || free.count(number)) continue;
-    const unsigned char* head = page + (number == 1 ? 100 : 0);
-    if (head[0] != 0x0d) continue;  // not a leaf page of a table
-    const unsigned char* end = page + pages.usable;
-    uint32_t cells = Be16(head + 3);
-    for (uint32_t i = 0; i < cells && head + 8 + 2 * (i + 1) <= end; ++i) {
-      uint32_t offset = Be16(head + 8 + 2 * i);
-      if (offset < 8 || page + offset >= end) continue;
-      PageRow row;
-      if (Payload(pages, page + offset, end, payload) && StoreRow(payload, row)) rows.push_back(std::move(row));
-    }
-  }
+  for (uint32_t number = 1; number <= pages.count; ++number)
+    if (!free.count(number)) ReadLeaf(pages, number, rows);
   return rows;
 }
 

@@ -107,6 +107,23 @@ bool Rename(const std::string& from, const std::string& to, std::string* error) 
   return true;
 }
 
+// Copies what is left to read of `in` to `out`; false (errno set) when a read or write fails.
+bool CopyBytes(int in, int out) {
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += w;
+    }
+  }
+}
+
 // Copies `from` to a new file `to` (which must not exist; never through a symbolic link).
 bool CopyToNewFile(const std::string& from, const std::string& to, std::string* error) {
   int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -115,30 +132,15 @@ bool CopyToNewFile(const std::string& from, const std::string& to, std::string* 
   if (out < 0) {
     int why = errno;
     ::close(in);
+    errno = why;
     return Fail(error, "cannot make " + to + ": " + std::strerror(why));
   }
-  char buf[1 << 16];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = ::read(in, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = Fail(error, "cannot read " + from + ": " + std::strerror(errno));
-      break;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) ok = Fail(error, "cannot write " + to + ": " + std::strerror(errno));
-      else done += w;
-    }
-    if (!ok) break;
-  }
-  if (ok && ::fsync(out) != 0) ok = Fail(error, "cannot write " + to + ": " + std::strerror(errno));
+  bool ok = CopyBytes(in, out) && ::fsync(out) == 0;
+  int why = errno;
   ::close(in);
-  if (::close(out) != 0 && ok) ok = Fail(error, "cannot write " + to + ": " + std::strerror(errno));
-  return ok;
+  ok = ::close(out) == 0 && ok;
+  if (!ok) return Fail(error, "cannot copy " + from + " to " + to + ": " + std::strerror(why));
+  return true;
 }
 
 // Step 1: the damaged file and its log, under the first free name of the stamp.
@@ -147,7 +149,9 @@ bool CopyAside(const std::string& file, const std::string& stamp, std::string* a
   std::string name;
   for (int n = 1;; ++n) {
     if (n > 1000) return Fail(error, "no free name for a copy of " + file);
-    name = file + ".corrupt-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    name = file;
+    name.append(".corrupt-").append(stamp);
+    if (n > 1) name.append("-").append(std::to_string(n));
     if (Exists(name) || Exists(name + "-wal")) continue;
     if (CopyToNewFile(file, name, error)) break;
     if (errno != EEXIST) return false;  // taken since we looked: the next name

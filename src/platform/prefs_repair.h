@@ -28,6 +28,7 @@ struct SalvagedRows {
   std::map<std::string, PrefValue> values;
   std::set<std::string> unreadable;  // keys whose row holds no value the game can read
   int skipped = 0;                   // rows that made no sense, or that could not be reached
+  int fromPages = 0;                 // of the values, those read straight from the file's pages
 };
 
 // Every row that still reads in the table `prefs` of `db`: read in order of the rows, then

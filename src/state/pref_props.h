@@ -29,6 +29,12 @@ struct PrefKey {
   std::string Build() const;
 };
 
+// a + b, held to the int range.
+inline int32_t SaturatingAdd(int32_t a, int32_t b) {
+  int64_t sum = int64_t{a} + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 struct IntProp {
   PrefKey key;
   int32_t def = 0;
@@ -40,8 +46,10 @@ struct IntProp {
     Set(v);
     return *this;
   }
+  // Counters stop at the ends of the int range instead of overflowing (a store may hold
+  // anything).
   const IntProp& operator+=(int32_t v) const {
-    Set(Get() + v);
+    Set(SaturatingAdd(Get(), v));
     return *this;
   }
 };
