@@ -69,46 +69,66 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
   sched.BeginFrame(dtGame, dtReal);
   // What moved the layout between frames (the window resized) is laid out before the frame's
   // input and updates see the tree, so the whole frame works on the new places.
+  LayOutIfMoved();
+  if (root_) Input::Get().Dispatch(root_);
+  CollectIfChanged();
+  // Whatever changed the layout since a pass last began (input, updates, tweens, the layout
+  // pass, a resize) wakes the components of that pass that wait for it.
+  WakeOnLayout(update_, false);
+  RunUpdates();
+  sched.RunDue();
+  Tweener::Get().Update(static_cast<float>(dtGame));
+  WakeOnLayout(late_, true);
+  RunLateUpdates();
+  LayOutIfMoved();
+  PrefsStore::Get().CommitFrame(sched.RealTime());
+  Input::Get().EndFrame();
+  Widget::FlushGraveyard();
+}
+
+void FrameLoop::LayOutIfMoved() {
   if (root_ && Widget::LayoutRevision() != layoutAt_) {
     root_->ApplyLayout();
     layoutAt_ = Widget::LayoutRevision();
   }
-  if (root_) Input::Get().Dispatch(root_);
+}
 
-  if (root_ != collectedRoot_ || Widget::StructureRevision() != collectedAt_ ||
-      Component::UpdateWakes() != wakesAt_) {
-    for (Pass* pass : {&update_, &late_}) {
-      pass->calls.clear();
-      pass->sleepers.clear();
-    }
-    particleWidgets_.clear();
-    nextOrder_ = 0;
-    if (root_) Collect(root_);
-    collectedRoot_ = root_;
-    collectedAt_ = Widget::StructureRevision();
-    wakesAt_ = Component::UpdateWakes();
+void FrameLoop::CollectIfChanged() {
+  if (root_ == collectedRoot_ && Widget::StructureRevision() == collectedAt_ && Component::UpdateWakes() == wakesAt_)
+    return;
+  for (Pass* pass : {&update_, &late_}) {
+    pass->calls.clear();
+    pass->sleepers.clear();
   }
-  // Gathered components are enabled and active until the structure changes (any activation,
-  // destruction or enabling bumps it); only then is each one checked again.
-  auto alive = [this](Component* c) {
-    if (Widget::StructureRevision() == collectedAt_) return true;
-    return c->widget() && !c->widget()->destroyed() && c->enabled() && c->widget()->activeInHierarchy();
-  };
-  // The lists shrink in place as components turn out to have no Update (LateUpdate) of their
-  // own or go to sleep; a destroyed component's memory lasts until the graveyard is flushed at
-  // the frame's end. Whatever changed the layout since a pass last began (input, updates,
-  // tweens, the layout pass, a resize) wakes the components of that pass that wait for it.
-  WakeOnLayout(update_, false);
+  particleWidgets_.clear();
+  nextOrder_ = 0;
+  if (root_) Collect(root_);
+  collectedRoot_ = root_;
+  collectedAt_ = Widget::StructureRevision();
+  wakesAt_ = Component::UpdateWakes();
+}
+
+// Gathered components are enabled and active until the structure changes (any activation,
+// destruction or enabling bumps it); only then is each one checked again.
+bool FrameLoop::Alive(Component* c) const {
+  if (Widget::StructureRevision() == collectedAt_) return true;
+  return c->widget() && !c->widget()->destroyed() && c->enabled() && c->widget()->activeInHierarchy();
+}
+
+// The lists shrink in place as components turn out to have no Update (LateUpdate) of their own
+// or go to sleep; a destroyed component's memory lasts until the graveyard is flushed at the
+// frame's end.
+void FrameLoop::RunUpdates() {
   auto& updaters = update_.calls;
   size_t kept = 0;
   for (size_t i = 0; i < updaters.size(); ++i) {
     Component* c = updaters[i];
-    if (alive(c)) {
+    if (Alive(c)) {
       if (!c->started_) {
         c->started_ = true;
         c->Start();
       }
-      if (alive(c)) c->Update();
+      if (Alive(c)) c->Update();
     }
     if (!c->started_ || !c->noUpdate_)
       updaters[kept++] = c;
@@ -116,27 +136,20 @@ void FrameLoop::RunFrame(double dtGame, double dtReal) {
       update_.sleepers.push_back(c);
   }
   updaters.resize(kept);
-  sched.RunDue();
-  Tweener::Get().Update(static_cast<float>(dtGame));
-  WakeOnLayout(late_, true);
+}
+
+void FrameLoop::RunLateUpdates() {
   auto& lateUpdaters = late_.calls;
-  kept = 0;
+  size_t kept = 0;
   for (size_t i = 0; i < lateUpdaters.size(); ++i) {
     Component* c = lateUpdaters[i];
-    if (alive(c) && c->started_) c->LateUpdate();
+    if (Alive(c) && c->started_) c->LateUpdate();
     if (!c->noLateUpdate_)
       lateUpdaters[kept++] = c;
     else if (c->lateWakeOnLayout_)
       late_.sleepers.push_back(c);
   }
   lateUpdaters.resize(kept);
-  if (root_ && Widget::LayoutRevision() != layoutAt_) {
-    root_->ApplyLayout();
-    layoutAt_ = Widget::LayoutRevision();
-  }
-  PrefsStore::Get().CommitFrame(sched.RealTime());
-  Input::Get().EndFrame();
-  Widget::FlushGraveyard();
 }
 
 bool FrameLoop::Busy() const {

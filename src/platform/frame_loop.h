@@ -42,6 +42,13 @@ class FrameLoop {
   };
   void Collect(Widget* w);
   void WakeOnLayout(Pass& pass, bool late);
+  // The steps of RunFrame: lay out what moved, gather the components again when the tree or
+  // their wakes changed, and the Update and LateUpdate passes.
+  void LayOutIfMoved();
+  void CollectIfChanged();
+  bool Alive(Component* c) const;
+  void RunUpdates();
+  void RunLateUpdates();
   Widget* root_ = nullptr;
   // The active components and particle effects of the tree, gathered again only when the
   // tree's structure changed (most frames change nothing but a label or a colour). A component

@@ -132,42 +132,58 @@ void Input::Handle(Widget* root, const Event& e) {
     return;
   }
   pointer_ = e.pos;
-  if (e.kind == Event::Down) {
-    held_ = true;
-    ++presses_;
-    if (Widget* hovered = hovered_.get(); hovered != handler) {
-      if (hovered) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
-      hovered_ = handler;
-      if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
-    }
-    pressed_ = handler;
-    if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
-  } else if (e.kind == Event::Move) {
-    if (Widget* hovered = hovered_.get(); held_ && hovered && hovered != handler) {
-      ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
-      hovered_ = nullptr;
-    }
-  } else if (e.kind == Event::Up) {
-    held_ = false;
-    // The pressed widget is checked again after each call: a listener may destroy it.
-    WidgetRef pressedRef = pressed_;
-    pressed_ = nullptr;
-    if (Widget* pressed = pressedRef.get()) {
-      ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
-      if (pressedRef.Is(handler) && pressed->activeInHierarchy() && Interactable(pressed)) {
-        if (auto* b = pressed->button(); b && b->interactable) {
-          auto listeners = b->onClick;
-          for (auto& fn : listeners) fn();
-        }
-        if (pressedRef) {
-          if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
-        }
-        if (pressedRef) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
-      }
-    }
-    if (Widget* hovered = hovered_.get()) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
+  if (e.kind == Event::Down)
+    PointerDown(handler, pe);
+  else if (e.kind == Event::Move)
+    PointerMove(handler, pe);
+  else if (e.kind == Event::Up)
+    PointerUp(handler, pe);
+}
+
+void Input::PointerDown(Widget* handler, const PointerEvent& pe) {
+  held_ = true;
+  ++presses_;
+  if (Widget* hovered = hovered_.get(); hovered != handler) {
+    if (hovered) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
+    hovered_ = handler;
+    if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerEnter(pe); });
+  }
+  pressed_ = handler;
+  if (handler) ForComponents(handler, [&](Component* c) { c->OnPointerDown(pe); });
+}
+
+void Input::PointerMove(Widget* handler, const PointerEvent& pe) {
+  if (Widget* hovered = hovered_.get(); held_ && hovered && hovered != handler) {
+    ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
     hovered_ = nullptr;
   }
+}
+
+namespace {
+// A release over the widget that was pressed: its button's listeners, its toggle, then its
+// components' clicks. The widget is checked again after each step: a listener may destroy it.
+void Click(const WidgetRef& pressedRef, const PointerEvent& pe) {
+  Widget* pressed = pressedRef.get();
+  if (auto* b = pressed->button(); b && b->interactable) {
+    auto listeners = b->onClick;
+    for (auto& fn : listeners) fn();
+  }
+  if (!pressedRef) return;
+  if (auto* t = pressed->toggle(); t && t->interactable) t->SetIsOn(!t->isOn());
+  if (pressedRef) ForComponents(pressed, [&](Component* c) { c->OnPointerClick(pe); });
+}
+}  // namespace
+
+void Input::PointerUp(Widget* handler, const PointerEvent& pe) {
+  held_ = false;
+  WidgetRef pressedRef = pressed_;
+  pressed_ = nullptr;
+  if (Widget* pressed = pressedRef.get()) {
+    ForComponents(pressed, [&](Component* c) { c->OnPointerUp(pe); });
+    if (pressedRef.Is(handler) && pressed->activeInHierarchy() && Interactable(pressed)) Click(pressedRef, pe);
+  }
+  if (Widget* hovered = hovered_.get()) ForComponents(hovered, [&](Component* c) { c->OnPointerExit(pe); });
+  hovered_ = nullptr;
 }
 
 void Input::EndFrame() {}

@@ -83,6 +83,10 @@ class Input {
     float notches = 0;
   };
   void Handle(Widget* root, const Event& e);
+  // The steps of Handle for a press, a move and a release over `handler` (null: nothing there).
+  void PointerDown(Widget* handler, const PointerEvent& pe);
+  void PointerMove(Widget* handler, const PointerEvent& pe);
+  void PointerUp(Widget* handler, const PointerEvent& pe);
   std::vector<Event> queue_;
   Vec2 pointer_{};
   bool held_ = false;
