@@ -87,7 +87,7 @@ TEST_F(ScreenTest, PlacesAndTheRefusedNoteStayReadableInEveryTheme) {
     for (const Block* b : board->blocks) {
       if (!b->placeMark->activeSelf()) continue;
       ++marked;
-      EXPECT_GE(Contrast(b->placeMark->graphic().borderColor, b->bg->color()), 3.0) << what << ", cell " << b->index;
+      EXPECT_GE(Contrast(b->placeMark->color(), b->bg->color()), 3.0) << what << ", cell " << b->index;
     }
     EXPECT_EQ(marked, 3) << what;
     board->ClearPlaces();

@@ -28,8 +28,7 @@ void Block::UpdateUI() {
   // The digit's places (the cover, drawn over the cell while paused, hides them).
   if (placeMark) {
     bool marked = board && board->IsPlaceMarked(index);
-    if (marked && !(placeMark->graphic().borderColor == theme.darkColor))
-      placeMark->EditGraphic().borderColor = theme.darkColor;
+    if (marked) placeMark->SetColor(theme.darkColor);
     placeMark->SetActive(marked);
   }
   // The selected cell's fill is close to its band (both carry dark and light digits); its ring

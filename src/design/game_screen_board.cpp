@@ -5,6 +5,7 @@
 #include "board/hint.h"
 #include "board/sudoku_manager.h"
 #include "design/game_screen.h"
+#include "design/icons.h"
 
 namespace design {
 
@@ -45,11 +46,10 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   b->selectedRing->EditGraphic().borderColor = t.darkColor;
   b->selectedRing->SetActive(false);
 
-  // The digit's places: a rounded ring inside the cell's edge, around the notes.
-  b->placeMark = plat::MakeBox(cell, "PlaceMark", {kCellSize - 6, kCellSize - 6}, plat::Color{0, 0, 0, 0}, 9);
+  // The digit's places: a dashed rounded ring inside the cell's edge, around the notes (the
+  // selection's ring is solid and square).
+  b->placeMark = plat::MakeIcon(cell, "PlaceMark", icon::kPlaceRing, size, t.darkColor);
   b->placeMark->EditGraphic().raycastTarget = false;
-  b->placeMark->EditGraphic().borderWidth = 4;
-  b->placeMark->EditGraphic().borderColor = t.darkColor;
   b->placeMark->SetActive(false);
 
   b->lbl = kit.Label(cell, "lbl", "", 46, t.rightNumColor, size);

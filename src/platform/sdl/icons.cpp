@@ -118,6 +118,15 @@ void FillNotes(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A dashed rounded ring along a cell's edge.
+void PlaceRing(cairo_t* cr) {
+  RoundRect(cr, 0.75, 0.75, 22.5, 22.5, 4);
+  const double dash[] = {2.9, 1.9};
+  cairo_set_dash(cr, dash, 2, 1.4);
+  Stroke(cr, 1.25);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void Refresh(cairo_t* cr) {
   cairo_arc(cr, 12, 12, 7.5, -kPi * 0.35, kPi * 1.5);
   Stroke(cr);
@@ -568,7 +577,7 @@ void SudokuMark(cairo_t* cr) {
 const std::map<std::string, Draw>& Table() {
   static const std::map<std::string, Draw> table = {
       {"pencil", Pencil},   {"notes", Pencil},        {"eraser", Eraser},     {"erase", Eraser},
-      {"undo", Undo},       {"redo", Redo},           {"fill_notes", FillNotes}, {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
+      {"undo", Undo},       {"redo", Redo},           {"fill_notes", FillNotes}, {"place_ring", PlaceRing}, {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
       {"bulb", Bulb},       {"hint_bulb", Bulb},      {"pause", Pause},       {"play", Play},
       {"resume", Play},     {"settings", Gear},       {"gear", Gear},         {"home", Home},
       {"calendar", Calendar}, {"daily", Calendar},    {"trophy", Trophy},     {"cup", Cup},
