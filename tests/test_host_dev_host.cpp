@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +32,7 @@ class DevHostTest : public ::testing::Test {
   void SetUp() override {
     plat::PrefsStore::Get().OpenInMemory();
     plat::Scheduler::Get().Reset();
+    plat::Screen::Reset();  // no banner strip left over from another test
     plat::SetErrorsToStderr(false);
     errorsId = plat::AddLogListener([this](const std::string& t, const std::string&, plat::LogKind k) {
       if (k == plat::LogKind::Error) errors.push_back(t);
@@ -193,6 +197,39 @@ TEST_F(DevHostTest, TheBannerTakesTheColoursOfTheThemeAndFollowsAChange) {
     EXPECT_EQ(strip->Find("Label")->text(), plat::Tr("host_banner"));
   }
   sudoku::ThemeSource::links.CurrentTheme = saved;
+}
+
+// A pipe would block the start for ever, /dev/zero would be read until memory runs out: the
+// file is read only when it is a regular file of at most 1 MB, else ignored with one line.
+TEST_F(DevHostTest, ConfigurationThatIsNoRegularFileOfAtMostAMegabyteIsIgnoredWithOneLine) {
+  const fs::path file = dir / "host-config.json";
+  auto ask = [&](const char* key, const char* def) {
+    return std::get<int32_t>(host.Call("ReturnConfigInt", {S(key), S(def)}));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a file over 1 MB",
+       [&] { std::ofstream(file) << R"({"freeHit":5,"pad":")" << std::string(1 << 20, 'x') << R"("})"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file);
+    c.make();
+    errors.clear();
+    for (const char* key : {"interal", "freeHit", "startFiveStartGame"}) EXPECT_EQ(ask(key, "3"), 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+  }
+  // A link to a regular file of a sensible size is read as the file.
+  fs::remove_all(file);
+  std::ofstream(dir / "real.json") << R"({"freeHit":5})";
+  fs::create_symlink(dir / "real.json", file);
+  EXPECT_EQ(ask("freeHit", "3"), 5);
 }
 
 TEST_F(DevHostTest, BannerQuitAndAnUnwritableRecord) {

@@ -4,9 +4,9 @@
 // values such as {"freeHit":5}. A missing file means "no values"; a key that is absent (or
 // holds a value of the wrong kind) yields the default the game passes. A malformed file is
 // reported once (until it changes) and yields defaults. The file is read again when it changes.
+// Only a regular file of at most 1 MB is read (a pipe or a device is ignored with one line).
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -26,7 +26,7 @@ class HostConfig {
   const nlohmann::json* Lookup(const std::string& name);
   void Reload();
   std::string path_;
-  std::optional<std::filesystem::file_time_type> stamp_;
+  std::optional<std::string> stamp_;  // the file as it was when last read
   nlohmann::json values_ = nlohmann::json::object();
 };
 
