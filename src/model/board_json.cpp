@@ -96,6 +96,34 @@ class CanonicalReader {
   size_t p_ = 0;
 };
 
+namespace {
+
+// One cell of the general form; false with what is wrong with it, worded to follow "cell N"
+// (" is not an object", ": num is not an integer"). Absent fields keep their defaults.
+bool ReadCell(const nlohmann::json& cell, DataBlock& b, std::string& why) {
+  auto bad = [&why](const char* what) {
+    why = what;
+    return false;
+  };
+  if (!cell.is_object()) return bad(" is not an object");
+  if (auto m = cell.find("num"); m != cell.end() && !ReadInt(*m, b.num)) return bad(": num is not an integer");
+  if (auto m = cell.find("canEdit"); m != cell.end()) {
+    if (!m->is_boolean()) return bad(": canEdit is not a boolean");
+    b.canEdit = m->get<bool>();
+  }
+  if (auto m = cell.find("andNum"); m != cell.end() && !ReadInt(*m, b.andNum)) return bad(": andNum is not an integer");
+  auto m = cell.find("hintNum");
+  if (m == cell.end()) return true;
+  if (!m->is_array() || m->size() < 9) return bad(": hintNum does not hold 9 notes");
+  for (int d = 0; d < 9; ++d) {
+    if (!(*m)[d].is_boolean()) return bad(": hintNum holds a non-boolean");
+    b.hintNum[d] = (*m)[d].get<bool>();
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseBoardJson(std::string_view text, DataGame& out, std::string* error) {
   out.blocks.clear();
   {
@@ -113,29 +141,11 @@ bool ParseBoardJson(std::string_view text, DataGame& out, std::string* error) {
   if (it == j.end() || !it->is_array()) return Fail(error, "no \"blocks\" array", out);
   DataGame game;
   game.blocks.reserve(it->size());
-  size_t index = 0;
   for (const auto& cell : *it) {
-    if (!cell.is_object()) return Fail(error, "cell " + std::to_string(index) + " is not an object", out);
     DataBlock b;
-    if (auto m = cell.find("num"); m != cell.end() && !ReadInt(*m, b.num))
-      return Fail(error, "cell " + std::to_string(index) + ": num is not an integer", out);
-    if (auto m = cell.find("canEdit"); m != cell.end()) {
-      if (!m->is_boolean()) return Fail(error, "cell " + std::to_string(index) + ": canEdit is not a boolean", out);
-      b.canEdit = m->get<bool>();
-    }
-    if (auto m = cell.find("andNum"); m != cell.end() && !ReadInt(*m, b.andNum))
-      return Fail(error, "cell " + std::to_string(index) + ": andNum is not an integer", out);
-    if (auto m = cell.find("hintNum"); m != cell.end()) {
-      if (!m->is_array() || m->size() < 9)
-        return Fail(error, "cell " + std::to_string(index) + ": hintNum does not hold 9 notes", out);
-      for (int d = 0; d < 9; ++d) {
-        if (!(*m)[d].is_boolean())
-          return Fail(error, "cell " + std::to_string(index) + ": hintNum holds a non-boolean", out);
-        b.hintNum[d] = (*m)[d].get<bool>();
-      }
-    }
+    if (std::string why; !ReadCell(cell, b, why))
+      return Fail(error, "cell " + std::to_string(game.blocks.size()) + why, out);
     game.blocks.push_back(b);
-    ++index;
   }
   out = std::move(game);
   return true;

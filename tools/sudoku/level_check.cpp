@@ -161,11 +161,56 @@ std::map<long, std::filesystem::path> ListLevels(const std::filesystem::path& fo
   return levels;
 }
 
+// Gaps in a set's numbering, and a set with too few levels.
+void CheckNumbering(const std::map<long, std::filesystem::path>& levels, const std::string& set, long minLevels,
+                    std::vector<std::string>& faults) {
+  const long count = levels.empty() ? 0 : levels.rbegin()->first + 1;
+  for (long n = 0; n < count; ++n) {
+    if (!levels.count(n)) {
+      faults.push_back(set + "/level_" + std::to_string(n) + ".json: missing (levels are numbered without gaps)");
+    }
+  }
+  if (long(levels.size()) < minLevels) {
+    faults.push_back(set + ": " + std::to_string(levels.size()) + " levels, at least " + std::to_string(minLevels) +
+                     " needed");
+  }
+}
+
+// What one set's walk carries from a graded level to the next, and over every set.
+struct SetWalk {
+  explicit SetWalk(std::unordered_map<std::string, std::string>& s) : shipped(&s) {}
+  std::unordered_map<std::string, std::string>* shipped;  // givens -> first file holding them
+  std::optional<int> lastScore;
+  std::string lastName;
+  bool firstGraded = true;
+};
+
+// A graded level into its set's summary; faults for a level gentler than the one before it and
+// for a puzzle shipped twice.
+void BookGraded(const std::string& name, const std::string& file, const LevelCheck& check, SetSummary& summary,
+                SetWalk& walk, std::vector<std::string>& faults) {
+  const Grade& g = check.info.grade;
+  ++summary.clues[g.clues];
+  ++summary.tiers[g.tier];
+  if (g.solved) ++summary.hardest[int(g.hardest)];
+  summary.minScore = walk.firstGraded ? g.score : std::min(summary.minScore, g.score);
+  summary.maxScore = walk.firstGraded ? g.score : std::max(summary.maxScore, g.score);
+  walk.firstGraded = false;
+  if (walk.lastScore && g.score < *walk.lastScore) {
+    faults.push_back(name + ": rated " + std::to_string(g.score) + ", gentler than " + walk.lastName + " (" +
+                     std::to_string(*walk.lastScore) + "); levels go from gentlest to hardest");
+  }
+  walk.lastScore = g.score;
+  walk.lastName = file;
+  const auto [it, fresh] = walk.shipped->emplace(ToString(check.info.puzzle), name);
+  if (!fresh) faults.push_back(name + ": same puzzle as " + it->second);
+}
+
 }  // namespace
 
 CheckReport CheckLevelsDir(const std::filesystem::path& dir, const CheckOptions& options) {
   CheckReport report;
-  std::unordered_map<std::string, std::string> shipped;  // givens -> first file holding them
+  std::unordered_map<std::string, std::string> shipped;
   for (Difficulty d : kDifficulties) {
     const std::string set(DifficultyName(d));
     SetSummary& summary = report.sets[int(d)];
@@ -176,22 +221,10 @@ CheckReport CheckLevelsDir(const std::filesystem::path& dir, const CheckOptions&
       continue;
     }
     const auto levels = ListLevels(folder, set, report.faults);
-    const long count = levels.empty() ? 0 : levels.rbegin()->first + 1;
-    for (long n = 0; n < count; ++n) {
-      if (!levels.count(n)) {
-        report.faults.push_back(set + "/level_" + std::to_string(n) +
-                                ".json: missing (levels are numbered without gaps)");
-      }
-    }
-    if (long(levels.size()) < options.minLevels) {
-      report.faults.push_back(set + ": " + std::to_string(levels.size()) + " levels, at least " +
-                              std::to_string(options.minLevels) + " needed");
-    }
+    CheckNumbering(levels, set, options.minLevels, report.faults);
     summary.levels = int(levels.size());
 
-    std::optional<int> lastScore;
-    std::string lastName;
-    bool firstGraded = true;
+    SetWalk walk(shipped);
     for (const auto& [n, path] : levels) {
       ++report.files;
       const std::string name = set + "/" + path.filename().string();
@@ -200,28 +233,10 @@ CheckReport CheckLevelsDir(const std::filesystem::path& dir, const CheckOptions&
         report.faults.push_back(name + ": cannot be read");
         continue;
       }
-      const bool walk = options.stepSample > 0 && n % options.stepSample == 0;
-      const LevelCheck check = CheckLevelText(*text, d, walk);
+      const bool walkSteps = options.stepSample > 0 && n % options.stepSample == 0;
+      const LevelCheck check = CheckLevelText(*text, d, walkSteps);
       for (const std::string& fault : check.faults) report.faults.push_back(name + ": " + fault);
-      if (!check.graded) continue;
-
-      const Grade& g = check.info.grade;
-      ++summary.clues[g.clues];
-      ++summary.tiers[g.tier];
-      if (g.solved) ++summary.hardest[int(g.hardest)];
-      summary.minScore = firstGraded ? g.score : std::min(summary.minScore, g.score);
-      summary.maxScore = firstGraded ? g.score : std::max(summary.maxScore, g.score);
-      firstGraded = false;
-      if (lastScore && g.score < *lastScore) {
-        report.faults.push_back(name + ": rated " + std::to_string(g.score) + ", gentler than " +
-                                lastName + " (" + std::to_string(*lastScore) +
-                                "); levels go from gentlest to hardest");
-      }
-      lastScore = g.score;
-      lastName = path.filename().string();
-
-      const auto [it, fresh] = shipped.emplace(ToString(check.info.puzzle), name);
-      if (!fresh) report.faults.push_back(name + ": same puzzle as " + it->second);
+      if (check.graded) BookGraded(name, path.filename().string(), check, summary, walk, report.faults);
     }
   }
   return report;
