@@ -35,4 +35,35 @@ TEST(DataFolderLock, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
   fs::remove_all(dir);
 }
 
+// The lock is the folder's own: a lock file deleted while a game holds it (a cleaning tool, a
+// player tidying up) admits no second game.
+TEST(DataFolderLock, ADeletedLockFileAdmitsNoSecondGame) {
+  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-deleted-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string error;
+  plat::DataFolderLock first, second;
+  ASSERT_TRUE(first.Acquire(dir.string(), &error)) << error;
+  fs::remove(dir / plat::DataFolderLock::kFileName);
+  EXPECT_FALSE(second.Acquire(dir.string(), &error));
+  EXPECT_NE(error.find("already running"), std::string::npos) << error;
+  first.Release();
+  EXPECT_TRUE(second.Acquire(dir.string(), &error)) << error;
+  second.Release();
+  fs::remove_all(dir);
+}
+
+// A lock file that is a symbolic link would create or lock whatever it points at: the folder
+// is refused with a message, and the link's target is not made.
+TEST(DataFolderLock, ALockFileThatIsALinkIsRefused) {
+  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-link-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::create_symlink(dir / "elsewhere", dir / plat::DataFolderLock::kFileName);
+  std::string error;
+  plat::DataFolderLock lock;
+  EXPECT_FALSE(lock.Acquire(dir.string(), &error));
+  EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+  fs::remove_all(dir);
+}
+
 }  // namespace

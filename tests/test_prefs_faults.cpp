@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/log.h"
@@ -226,6 +228,24 @@ TEST_F(PrefsFaults, AViewTriggerOrUniqueIndexOnPrefsIsRebuiltLikeAnotherShape) {
     EXPECT_EQ(store.GetInt("EasyWin", 0), 5);
     EXPECT_EQ(store.GetInt("MediumWin", 0), 6);
     EXPECT_EQ(CopiesAside(), 1);
+  }
+}
+
+// A store or a log of it that is a symbolic link would write wherever it points: the game
+// refuses the folder with a message and leaves the target alone.
+TEST_F(PrefsFaults, AStoreThatIsALinkIsRefusedAndItsTargetLeftAlone) {
+  for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    { std::ofstream(dir / "precious.txt") << "keep me"; }
+    fs::create_symlink(dir / "precious.txt", dir / name);
+    std::string error;
+    EXPECT_FALSE(store.Open(path, &error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    std::ifstream in(dir / "precious.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "keep me");
   }
 }
 

@@ -1,8 +1,13 @@
 #include "app/app.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -74,13 +79,16 @@ bool PrepareDataDir(const std::string& dir, std::string* error) {
     if (!ec) ec = statError;
     return plat::Fail(error, "cannot create the data directory " + dir + (ec ? ": " + ec.message() : ""));
   }
-  fs::path probe = fs::path(dir) / ".write-test";
-  {
-    std::ofstream f(probe);
-    f << "ok";
-    if (!f) return plat::Fail(error, "the data directory " + dir + " is not writable");
-  }
-  fs::remove(probe, ec);
+  // A new file of our own, removed at once. What stands under its name (a probe left by a start
+  // killed here, a link planted in its place) goes first: the name, never what a link points at.
+  std::string probe = (fs::path(dir) / ".write-test").string();
+  ::unlink(probe.c_str());
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::write(fd, "ok", 2) == 2;
+  int why = errno;
+  if (fd >= 0) ::close(fd);
+  ::unlink(probe.c_str());
+  if (!written) return plat::Fail(error, "the data directory " + dir + " is not writable: " + std::strerror(why));
   return true;
 }
 
