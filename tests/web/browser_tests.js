@@ -381,6 +381,30 @@ async function test(name, browser, fn) {
     if (!a.same || a.state !== 'running') throw new Error(`sound after silence: ${JSON.stringify(a)}`);
   });
 
+  await test('a finger held on a pad key rings its digit\'s places; redo and fill notes by touch', browser, async (context) => {
+    const page = await openPage(context, '?ad=0&now=2026-03-09T08:30:00');
+    await startClassic(page);
+    // Easy level 0: 3 can go in exactly three cells. A finger held down for 0.7 s on its key.
+    const at = await page.evaluate((p) => window.sudoku.locate(p), 'NumberPad/Num3');
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+    await play(page, 'wait 0.7');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await play(page, 'wait 0.2\nexpect 15/PlaceMark active true\nexpect 52/PlaceMark active true\n' +
+                     'expect 65/PlaceMark active true\nexpect 16/PlaceMark active false\nexpect 00/lbl text ""');
+    await page.screenshot({ path: path.join(outDir, 'phone-places.png') });
+    await touch(page, 'Board/Boxes/Box0/02');
+    await play(page, 'expect 15/PlaceMark active false');
+    await touch(page, 'NumberPad/Num2');
+    await touch(page, 'UndoButton');
+    await play(page, 'expect 02/lbl text ""\nexpect RedoButton interactable true');
+    await touch(page, 'RedoButton');
+    await play(page, 'expect 02/lbl text "2"\nexpect RedoButton interactable false');
+    await touch(page, 'FillNotesButton');
+    await play(page, 'expect 00/hintParent/n8 text "8"');
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
   await test('Chinese texts render from the subset font', browser, async (context) => {
     const page = await openPage(context, '?ad=0&lang=zh');
     await startClassic(page);
