@@ -17,7 +17,7 @@
 namespace {
 
 using design::Arrangement;
-using design::RowSpec;
+using design::RowDesign;
 using plat::Insets;
 using plat::Rect;
 using plat::Vec2;
@@ -48,14 +48,14 @@ TEST(ScreenShape, TheReferenceFitsWholeAndTheScreenCoversTheWindow) {
 }
 
 // The game screen's rows as the design lists them.
-std::vector<RowSpec> GameRows() {
+std::vector<RowDesign> GameRows() {
   namespace L = design::layout;
   return {{L::kBarHeight, 0}, {L::kBoardSize, 1, true}, {L::kToolsHeight, 1}, {L::kPadHeight, 0.25f}};
 }
 
-Rect RowRect(const Vec2& screen, const Arrangement& a, const std::vector<RowSpec>& specs, size_t i) {
+Rect RowRect(const Vec2& screen, const Arrangement& a, const std::vector<RowDesign>& designs, size_t i) {
   const auto& p = a.rows[i];
-  float w = plat::kDesignWidth * p.scale, h = specs[i].height * p.scale;
+  float w = plat::kDesignWidth * p.scale, h = designs[i].height * p.scale;
   return {p.centre.x - w / 2 + screen.x / 2, screen.y / 2 - p.centre.y - h / 2, w, h};
 }
 
@@ -78,16 +78,16 @@ TEST(ScreenRows, PortraitFillsTheColumnFromTheTopEdgeToTheBottom) {
       {"square window", {1280, 1280}, {}, 1},
       {"short: banner and safe area", {720, 1280}, {0, 60, 0, 140}, (1280 - 200) / 1180.0f},
   };
-  const auto specs = GameRows();
+  const auto designs = GameRows();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Arrangement a = design::ArrangeRows(c.screen, c.clear, specs);
+    Arrangement a = design::ArrangeRows(c.screen, c.clear, designs);
     ASSERT_FALSE(a.twoColumns);
     float top = c.clear.top, bottom = c.screen.y - c.clear.bottom;
     Rect last;
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < designs.size(); ++i) {
       EXPECT_NEAR(a.rows[i].scale, c.scale, 1e-4f) << i;
-      Rect r = RowRect(c.screen, a, specs, i);
+      Rect r = RowRect(c.screen, a, designs, i);
       EXPECT_NEAR(r.x + r.w / 2, c.screen.x / 2, 0.01f) << "centred: " << i;
       EXPECT_GE(r.y, top - 0.01f) << i;
       if (i > 0) {
@@ -95,20 +95,20 @@ TEST(ScreenRows, PortraitFillsTheColumnFromTheTopEdgeToTheBottom) {
       }
       last = r;
     }
-    EXPECT_NEAR(RowRect(c.screen, a, specs, 0).y, top, 0.01f) << "the bar keeps to the top";
+    EXPECT_NEAR(RowRect(c.screen, a, designs, 0).y, top, 0.01f) << "the bar keeps to the top";
     EXPECT_NEAR(last.Bottom() + design::rows::kBottomMargin * c.scale, bottom, 0.01f) << "the pad keeps to the bottom";
     EXPECT_GE(a.board.w / c.screen.x, c.screen.x == 720 ? 0.92f * c.scale : 0.5f) << "the board's width";
   }
 }
 
 TEST(ScreenRows, TheHeightATallerScreenAddsGoesBetweenTheRowsByTheirSpread) {
-  const auto specs = GameRows();
+  const auto designs = GameRows();
   Vec2 tall{720, 1680};
-  Arrangement a = design::ArrangeRows(tall, {}, specs);
+  Arrangement a = design::ArrangeRows(tall, {}, designs);
   float gaps[4];
   float above = 0;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    Rect r = RowRect(tall, a, specs, i);
+  for (size_t i = 0; i < designs.size(); ++i) {
+    Rect r = RowRect(tall, a, designs, i);
     gaps[i] = r.y - above;
     above = r.Bottom();
   }
@@ -134,15 +134,15 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
       {"a little wider than 4:3", {1720, 1280}, {}, 0.78f},
       {"with the banner", {2048, 1280}, {0, 0, 0, 100}, 0.85f},
   };
-  const auto specs = GameRows();
+  const auto designs = GameRows();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Arrangement a = design::ArrangeRows(c.screen, c.clear, specs);
+    Arrangement a = design::ArrangeRows(c.screen, c.clear, designs);
     ASSERT_TRUE(a.twoColumns);
     Rect clear{c.clear.left, c.clear.top, c.screen.x - c.clear.left - c.clear.right,
                c.screen.y - c.clear.top - c.clear.bottom};
     // The board's square: the row without its side margins.
-    Rect row = RowRect(c.screen, a, specs, 1);
+    Rect row = RowRect(c.screen, a, designs, 1);
     float margin = design::layout::kSideMargin * a.rows[1].scale;
     Rect board{row.x + margin, row.y, row.w - 2 * margin, row.h};
     EXPECT_NEAR(board.w, board.h, 0.01f);
@@ -153,7 +153,7 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
     float sideScale = a.rows[0].scale;
     EXPECT_GE(sideScale, design::rows::kSideMinScale - 1e-4f) << "the column stays readable";
     for (size_t i : {0u, 2u, 3u}) {
-      Rect r = RowRect(c.screen, a, specs, i);
+      Rect r = RowRect(c.screen, a, designs, i);
       EXPECT_EQ(a.rows[i].scale, sideScale) << i;
       EXPECT_GE(r.x, board.Right() - 0.01f) << "right of the board: " << i;
       EXPECT_LE(r.Right(), clear.Right() + 0.01f) << i;
@@ -161,7 +161,7 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
       EXPECT_LE(r.Bottom(), clear.Bottom() + 0.01f) << i;
       for (size_t j : {0u, 2u, 3u}) {
         if (j != i) {
-          EXPECT_FALSE(Overlap(r, RowRect(c.screen, a, specs, j))) << i << " and " << j;
+          EXPECT_FALSE(Overlap(r, RowRect(c.screen, a, designs, j))) << i << " and " << j;
         }
       }
     }
@@ -169,9 +169,9 @@ TEST(ScreenRows, AWideScreenPutsTheBoardOnTheLeftBesideTheOtherRows) {
 }
 
 TEST(ScreenRows, TheArrangementChangesAtAbout4To3) {
-  const auto specs = GameRows();
-  EXPECT_FALSE(design::ArrangeRows({1700, 1280}, {}, specs).twoColumns);
-  EXPECT_TRUE(design::ArrangeRows({1710, 1280}, {}, specs).twoColumns);
+  const auto designs = GameRows();
+  EXPECT_FALSE(design::ArrangeRows({1700, 1280}, {}, designs).twoColumns);
+  EXPECT_TRUE(design::ArrangeRows({1710, 1280}, {}, designs).twoColumns);
   EXPECT_FALSE(design::ArrangeRows({2048, 1280}, {}, {{210, 0}, {148, 1}}).twoColumns) << "no board: one column";
 }
 
@@ -223,10 +223,10 @@ TEST(WindowPlace, OpensWhereItWasLeftElseAtASizeThatSuitsTheScreen) {
 
 TEST(WindowPlace, TheSmallestWindowKeepsTheSmallestTextsReadableInBothArrangements) {
   // The smallest captions and badges are 22 units tall; 9 pixels is the least that reads.
-  const auto specs = GameRows();
+  const auto designs = GameRows();
   for (int w : {plat::kMinWindowWidth, 600, 904, 920, 1000, 1088, 1400}) {
     plat::ScreenFit fit = plat::FitScreen(w, plat::kMinWindowHeight);
-    Arrangement a = design::ArrangeRows(fit.size, {}, specs);
+    Arrangement a = design::ArrangeRows(fit.size, {}, designs);
     float smallest = 22 * fit.scale * a.rows[0].scale;
     EXPECT_GE(smallest, 9.0f) << w << "x" << plat::kMinWindowHeight << (a.twoColumns ? ", two columns" : "");
   }

@@ -19,23 +19,23 @@ void ScreenRows::Awake() {
   widget()->SetLayout([this](Widget& root) { Arrange(root); });
 }
 
-Widget* ScreenRows::Add(const std::string& name, RowSpec spec) {
+Widget* ScreenRows::Add(const std::string& name, RowDesign shape) {
   Widget* row = widget()->CreateChild(name);
-  row->SetSize(plat::kDesignWidth, spec.height);
-  rows_.push_back({row, spec});
+  row->SetSize(plat::kDesignWidth, shape.height);
+  rows_.push_back({row, shape});
   return row;
 }
 
 void ScreenRows::Arrange(Widget& root) {
   // Rows that are hidden (or gone) take no room.
-  std::vector<RowSpec> specs;
+  std::vector<RowDesign> designs;
   std::vector<Widget*> shown;
   for (const Row& r : rows_)
     if (Widget* w = r.widget.get(); w && w->activeSelf()) {
-      specs.push_back(r.spec);
+      designs.push_back(r.shape);
       shown.push_back(w);
     }
-  arrangement_ = ArrangeRows(root.size(), plat::Screen::Clear(), specs);
+  arrangement_ = ArrangeRows(root.size(), plat::Screen::Clear(), designs);
   for (size_t i = 0; i < shown.size(); ++i) {
     const RowPlace& p = arrangement_.rows[i];
     shown[i]->SetLocalPosition(p.centre.x, p.centre.y);

@@ -25,10 +25,10 @@ plat::Widget* ScreenSized(plat::Widget* w);
 // The rows of the game screen, arranged on its root in every layout pass.
 class ScreenRows : public plat::Component {
  public:
-  // A row of `spec.height` of the reference design, 720 wide, last among the rows so far (the
+  // A row of `shape.height` of the reference design, 720 wide, last among the rows so far (the
   // order of the calls is the order from the top). Its children are placed from its top-left
   // corner (PlaceAt), as on the reference screen.
-  plat::Widget* Add(const std::string& name, RowSpec spec);
+  plat::Widget* Add(const std::string& name, RowDesign shape);
   // Where the rows went in the last layout pass.
   const Arrangement& arrangement() const { return arrangement_; }
   void Awake() override;
@@ -37,7 +37,7 @@ class ScreenRows : public plat::Component {
   void Arrange(plat::Widget& root);
   struct Row {
     plat::WidgetRef widget;
-    RowSpec spec;
+    RowDesign shape;
   };
   std::vector<Row> rows_;
   Arrangement arrangement_;

@@ -20,7 +20,7 @@
 
 namespace design {
 
-struct RowSpec {
+struct RowDesign {
   float height = 0;     // in the reference design
   float spread = 1;     // share of the spare height that opens above the row
   bool board = false;   // the board: on the left on a wide screen
@@ -33,7 +33,7 @@ struct RowPlace {
 
 struct Arrangement {
   bool twoColumns = false;
-  std::vector<RowPlace> rows;  // in the order of the specs
+  std::vector<RowPlace> rows;  // in the order of the designs
   plat::Rect board;            // the board row, screen space (top-left origin, y down)
   plat::Rect side;             // two columns: the column of the other rows (else the column)
 };
@@ -49,6 +49,6 @@ inline constexpr float kSideMinScale = 0.8f;  // the board gives up height befor
 // Whether a screen of this size takes two columns.
 bool IsWide(plat::Vec2 screen);
 
-Arrangement ArrangeRows(plat::Vec2 screen, plat::Insets clear, const std::vector<RowSpec>& specs);
+Arrangement ArrangeRows(plat::Vec2 screen, plat::Insets clear, const std::vector<RowDesign>& designs);
 
 }  // namespace design
