@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/dev_host.h"
 #include "board/theme.h"
@@ -230,6 +233,62 @@ TEST_F(DevHostTest, ConfigurationThatIsNoRegularFileOfAtMostAMegabyteIsIgnoredWi
   std::ofstream(dir / "real.json") << R"({"freeHit":5})";
   fs::create_symlink(dir / "real.json", file);
   EXPECT_EQ(ask("freeHit", "3"), 5);
+}
+
+// The game asks isVideoReady about 21 times a second while the hint stock is 0: a run of
+// identical calls (method, arguments and result) is one line that counts them, from its first
+// frame to its last.
+TEST_F(DevHostTest, ARunOfIdenticalCallsIsOneLineWithACount) {
+  host.SetVideoReady(false);
+  for (int i = 0; i < 21; ++i) {
+    host.Call("isVideoReady", {});
+    Frames(1);
+  }
+  host.Call("logEvent", {S("a"), S("a"), S("")});
+  host.SetVideoReady(true);
+  host.Call("isVideoReady", {});
+  host.Call("isVideoReady", {});
+  host.SetVideoReady(false);
+  host.Call("isVideoReady", {});
+  auto lines = CallLines();
+  ASSERT_EQ(lines.size(), 4u);
+  auto at = [&](size_t i) { return nlohmann::json::parse(lines[i]); };
+  EXPECT_EQ(at(0)["method"], "isVideoReady");
+  EXPECT_EQ(at(0)["result"], false);
+  EXPECT_EQ(at(0)["count"], 21);
+  EXPECT_EQ(at(0)["lastFrame"].get<int>() - at(0)["frame"].get<int>(), 20);
+  EXPECT_EQ(lines[1].find("count"), std::string::npos) << "a single call is the plain line: " << lines[1];
+  EXPECT_EQ(at(2)["result"], true);
+  EXPECT_EQ(at(2)["count"], 2);
+  EXPECT_EQ(at(3)["result"], false);
+  EXPECT_FALSE(at(3).contains("count"));
+}
+
+// At 4 MB the file starts again, the full one kept as host-calls.jsonl.1 (one old file only).
+TEST_F(DevHostTest, TheCallFileIsRotatedAtFourMegabytesKeepingOneOldFile) {
+  const std::string label(1000, 'x');
+  for (int i = 0; i < 9000; ++i) host.Call("logEvent", {S("call"), S(std::to_string(i).c_str()), S(label.c_str())});
+  const auto size = [&](const char* name) { return fs::file_size(dir / name); };
+  EXPECT_LE(size("host-calls.jsonl"), 4u << 20);
+  EXPECT_GT(size("host-calls.jsonl.1"), 3u << 20);
+  EXPECT_LE(size("host-calls.jsonl.1"), 4u << 20);
+  EXPECT_FALSE(fs::exists(dir / "host-calls.jsonl.2"));
+  auto lines = CallLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(nlohmann::json::parse(lines.back())["args"][1], "8999");
+}
+
+// Like the store, the call file is never written through a link planted in its place.
+TEST_F(DevHostTest, TheCallFileIsNotWrittenThroughALink) {
+  { std::ofstream(dir / "precious.txt") << "keep me"; }
+  fs::remove(dir / "host-calls.jsonl");
+  fs::create_symlink(dir / "precious.txt", dir / "host-calls.jsonl");
+  errors.clear();
+  host.Configure(dir.string(), 0);
+  host.Call("logEvent", {S("a"), S("a"), S("")});
+  std::ifstream in(dir / "precious.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "keep me");
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(DevHostTest, BannerQuitAndAnUnwritableRecord) {

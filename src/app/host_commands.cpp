@@ -22,7 +22,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 struct ScriptState {
-  size_t calledLine = 0;                 // lines of host-calls.jsonl already matched past
+  // The call of host-calls.jsonl the last `host called` matched: its line, and how many of the
+  // calls that line counts are matched.
+  size_t calledLine = 0;
+  int64_t calledInLine = 0;
   std::optional<std::string> answer;     // what the last `host request` received
   bool requested = false;
 };
@@ -40,6 +43,15 @@ bool ParseBool(const std::string& t, bool& out) {
 // The text form a script writes for a JSON value: strings as they are, others as JSON.
 std::string ScriptForm(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
+// True when the line `j` is a call of `method` with exactly the arguments `want` (and result).
+bool IsCall(const nlohmann::json& j, const std::string& method, const std::vector<std::string>& want,
+            const std::optional<std::string>& wantResult) {
+  if (j.value("method", "") != method || !j["args"].is_array() || j["args"].size() != want.size()) return false;
+  for (size_t i = 0; i < want.size(); ++i)
+    if (ScriptForm(j["args"][i]) != want[i]) return false;
+  return !wantResult || (j.contains("result") && ScriptForm(j["result"]) == *wantResult);
+}
+
 CommandResult Called(DevHost& host, const Args& a) {
   if (a.size() < 3) return CommandResult::Fail("host called expects METHOD [ARG ...] [= RESULT]");
   std::vector<std::string> want(a.begin() + 3, a.end());
@@ -54,15 +66,15 @@ CommandResult Called(DevHost& host, const Args& a) {
   std::string line;
   size_t number = 0;
   while (std::getline(in, line)) {
-    if (++number <= State().calledLine) continue;
+    if (++number < State().calledLine) continue;
     nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded()) return CommandResult::Fail("host-calls.jsonl line " + std::to_string(number) + " is not JSON");
-    if (j.value("method", "") != a[2] || !j["args"].is_array() || j["args"].size() != want.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < want.size() && same; ++i) same = ScriptForm(j["args"][i]) == want[i];
-    if (same && wantResult) same = j.contains("result") && ScriptForm(j["result"]) == *wantResult;
-    if (!same) continue;
+    // A run of identical calls is one line with their count.
+    int64_t used = number == State().calledLine ? State().calledInLine : 0;
+    if (used >= j.value("count", int64_t{1})) continue;
+    if (!IsCall(j, a[2], want, wantResult)) continue;
     State().calledLine = number;
+    State().calledInLine = used + 1;
     return {};
   }
   std::string what = a[2];
@@ -146,8 +158,9 @@ const WordRow<Handler> kHostCommands[] = {
     {"video", "TEXT", Video, "answers the pending rewarded video with TEXT"},
     {"ready", "true|false", Ready, "what isVideoReady answers from now on"},
     {"called", "METHOD [ARG ...] [= RESULT]", Called,
-     "a later line of host-calls.jsonl than the one the previous `host called` matched has this method and "
-     "exactly these arguments (and result); so a series of them checks an order"},
+     "a later call in host-calls.jsonl than the one the previous `host called` matched (a line with a count "
+     "stands for that many calls) has this method and exactly these arguments (and result); so a series of "
+     "them checks an order"},
     {"attach-bridge", "", AttachBridge,
      "puts the host bridge on the current screen, as a screen that talks to the host does; nothing when a "
      "bridge is registered"},
@@ -168,7 +181,10 @@ CommandResult Host(const Args& a) {
 
 }  // namespace
 
-void RegisterHostCommands() { ScriptRunner::Register("host", Host); }
+void RegisterHostCommands() {
+  State() = ScriptState{};  // each run's calls file starts empty
+  ScriptRunner::Register("host", Host);
+}
 
 std::vector<HelpLine> HostCommandHelp() {
   std::vector<HelpLine> out;
