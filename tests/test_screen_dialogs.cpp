@@ -222,4 +222,39 @@ TEST_F(ScreenTest, EachDialogShowsOneMainButtonForEnterOnEveryPage) {
   }
 }
 
+// A closing window covers what lies under it until it has faded: a finger's tap there is taken
+// and does nothing; the keyboard and scripts end the fade instead (they do not double-tap).
+TEST_F(ScreenTest, AClosingWindowTakesTheTapsUntilItHasFaded) {
+  Open();
+  auto cancels = [&] { return std::count(host.events.begin(), host.events.end(), "返回弹窗_点击cancel"); };
+  auto onStay = [&](plat::Widget* stay, plat::Vec2 at) {
+    for (plat::Widget* w = plat::Input::HitTest(root.get(), at.x, at.y); w; w = w->parent())
+      if (w == stay) return true;
+    return false;
+  };
+  menu->BackToClassic();
+  Seconds(0.5);
+  plat::Widget* stay = Find("quitPanel")->FindDeep("CancelButton");
+  plat::Rect r = stay->ScreenRect();
+  plat::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+  QuitPanel::instance->OnClickCancel();
+  EXPECT_TRUE(plat::Input::InClosingWindow(stay));
+  EXPECT_TRUE(onStay(stay, at)) << "still covering";
+  auto before = cancels();
+  Tap(stay);  // the second tap of a double tap
+  Seconds(0.05);
+  EXPECT_EQ(cancels(), before);
+  Seconds(design::kCloseFadeSeconds);
+  EXPECT_FALSE(plat::Input::InClosingWindow(stay));
+  EXPECT_FALSE(onStay(stay, at)) << "faded: what lies below takes the taps";
+
+  // The keyboard and scripts reach the board at once.
+  menu->BackToClassic();
+  Seconds(0.5);
+  QuitPanel::instance->OnClickCancel();
+  plat::Widget* cell = Find("40");
+  EXPECT_FALSE(plat::Input::ReachAtCentre(root.get(), cell).reachable);
+  EXPECT_TRUE(plat::Input::ReachPastClosing(root.get(), cell).reachable);
+}
+
 }  // namespace screen_test

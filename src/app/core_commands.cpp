@@ -61,7 +61,9 @@ CommandResult Reach(const std::string& path, plat::Vec2& at) {
   root->ApplyLayout();
   plat::Widget* w = FindScriptPath(root, path);
   if (!w) return CommandResult::Fail("no active widget at " + path);
-  auto reach = plat::Input::ReachAtCentre(root, w);
+  // A window closing over it takes a finger's taps until its fade ends; a script's tap ends the
+  // fade at once, as the player's next tap would find it gone (no script waits for it).
+  auto reach = plat::Input::ReachPastClosing(root, w);
   if (!reach.hit) return CommandResult::Fail(path + " does not take the pointer");
   if (!reach.onScreen) return CommandResult::Fail(path + " is off the screen");
   if (!reach.reachable) return CommandResult::Fail(path + " is covered by " + Describe(reach.hit));

@@ -142,15 +142,26 @@ Popup Kit::MakePopupOn(Widget* window, Vec2 cardSize) const {
   anim->AddClip({"Open", "Open", [](Widget* w) {
                    plat::Tweener::Get().Kill(w);
                    w->SetBlocksRaycasts(true);
+                   w->canvasGroup()->interactable = true;
+                   w->canvasGroup()->closing = false;
                    w->SetCanvasAlpha(0);
                    plat::Tweener::Get().CanvasAlpha(w, 1, 0.15f);
                  }});
   anim->AddClip({"Close", "Close", [](Widget* w) {
-                   // Still visible while it fades, but taps go to what lies below; a fade-in
-                   // still running (the theme window's) ends here.
+                   // While it fades it still covers what lies below, so it takes the taps (and
+                   // does nothing with them) until it has gone: the second tap of a double tap on
+                   // its button would otherwise press what is hidden under it. A fade-in still
+                   // running (the theme window's) ends here.
                    plat::Tweener::Get().Kill(w);
-                   w->SetBlocksRaycasts(false);
-                   plat::Tweener::Get().CanvasAlpha(w, 0, 0.2f);
+                   w->canvasGroup()->interactable = false;
+                   w->canvasGroup()->closing = true;
+                   plat::Tweener::Get().CanvasAlpha(w, 0, kCloseFadeSeconds, plat::Ease::Default,
+                                                    [window = plat::WidgetRef(w)] {
+                                                      if (Widget* gone = window.get()) {
+                                                        gone->SetBlocksRaycasts(false);
+                                                        gone->canvasGroup()->closing = false;
+                                                      }
+                                                    });
                  }});
   p.window->AddComponent<sudoku::PopupAnimation>(sudoku::PopupAnimation::ANI_MODE::SCALE, p.card, backdrop,
                                                  nullptr);

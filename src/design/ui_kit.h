@@ -17,6 +17,9 @@ namespace design {
 // Puts the centre of `w` at (x, y) measured from the top-left corner of its parent, y down.
 void PlaceAt(plat::Widget* w, float x, float y);
 
+// A popup window fades out in this time when it closes, and takes the taps until then.
+inline constexpr float kCloseFadeSeconds = 0.2f;
+
 struct Popup {
   plat::Widget* window = nullptr;  // full-screen window object, inactive until shown
   plat::Widget* card = nullptr;    // the panel in the middle (the window content)

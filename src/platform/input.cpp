@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/screen.h"
+#include "platform/tweener.h"
 #include "platform/widget.h"
 
 namespace plat {
@@ -86,6 +87,27 @@ Input::Reach Input::ReachAtCentre(Widget* root, Widget* w) {
   Vec2 screen = Screen::Size();
   reach.onScreen = reach.point.x >= 0 && reach.point.x < screen.x && reach.point.y >= 0 && reach.point.y < screen.y;
   reach.reachable = reach.onScreen && reach.hit && (within(reach.hit, w) || within(w, reach.hit));
+  return reach;
+}
+
+bool Input::InClosingWindow(const Widget* w) {
+  for (; w; w = w->parent())
+    if (auto* cg = w->canvasGroup(); cg && cg->closing) return true;
+  return false;
+}
+
+bool Input::EndClosingOver(Widget* hit) {
+  for (Widget* w = hit; w; w = w->parent())
+    if (auto* cg = w->canvasGroup(); cg && cg->closing) {
+      Tweener::Get().Kill(w, true);
+      return true;
+    }
+  return false;
+}
+
+Input::Reach Input::ReachPastClosing(Widget* root, Widget* w) {
+  Reach reach = ReachAtCentre(root, w);
+  if (!reach.reachable && EndClosingOver(reach.hit)) reach = ReachAtCentre(root, w);
   return reach;
 }
 

@@ -70,6 +70,14 @@ class Input {
     bool reachable = false;
   };
   static Reach ReachAtCentre(Widget* root, Widget* w);
+  // When `hit` lies in a window that is closing (its canvas group's `closing`), that window's
+  // fade ends now: its tweens jump to their end, and it no longer covers what lies below. True
+  // when one was ended.
+  static bool EndClosingOver(Widget* hit);
+  static bool InClosingWindow(const Widget* w);
+  // ReachAtCentre, after ending the fade of a closing window that covers `w` (a key or a script
+  // reaching a control that the window will uncover in a moment).
+  static Reach ReachPastClosing(Widget* root, Widget* w);
 
   // Presses and releases at `at` at once, inside the current frame (the keyboard tapping a
   // control: its effect is painted in the same frame, as a click's is).

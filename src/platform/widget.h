@@ -171,6 +171,10 @@ struct CanvasGroup {
   float alpha = 1;
   bool blocksRaycasts = true;
   bool interactable = true;
+  // A window on its way out: it still covers what lies below and takes the taps there (doing
+  // nothing with them) until its fade ends. The keyboard and scripts, which do not double-tap,
+  // end the fade at once instead (Input::EndClosingOver).
+  bool closing = false;
 };
 
 // Lays out the active children in rows of `columns` cells, left to right, top to bottom,

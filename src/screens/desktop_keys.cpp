@@ -130,7 +130,10 @@ void DesktopKeys::ShowFocus() {
 bool DesktopKeys::Tap(plat::Widget* w) {
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root || !w) return false;
-  auto reach = plat::Input::ReachAtCentre(root, w);
+  // A window closing is gone for the keyboard (it does not double-tap): its buttons are not
+  // pressed, and what it covers is reached.
+  if (plat::Input::InClosingWindow(w)) return false;
+  auto reach = plat::Input::ReachPastClosing(root, w);
   if (!reach.reachable) return false;  // hidden or covered: a finger could not
   plat::Input::Get().TapNow(root, reach.point);
   return true;
