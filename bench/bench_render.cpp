@@ -19,10 +19,11 @@
 
 namespace {
 
-// The real game screen with a board loaded and a cell selected, run for two virtual seconds.
+// The real game screen of a returning player (no guide over it) with a board loaded and a cell
+// selected, run for two virtual seconds.
 struct GameScreen {
   std::unique_ptr<plat::Widget> root;
-  GameScreen() { root = BuildScreenRoot(design::kClassicScreen, 120); }
+  GameScreen() { root = BuildScreenRoot(design::kClassicScreen, 120, true); }
   ~GameScreen() {
     plat::FrameLoop::Get().SetRoot(nullptr);
     plat::Scheduler::Get().Reset();

@@ -2,6 +2,7 @@
 
 // A real screen for the benchmarks: built as the game builds it, on an in-memory store and the
 // shipped levels and texts, under a root that is the frame loop's, and run for `frames` frames.
+// For a returning player the guide of the first start does not open over the board.
 
 #include <memory>
 
@@ -12,9 +13,10 @@
 #include "platform/resources.h"
 #include "platform/widget.h"
 
-inline std::unique_ptr<plat::Widget> BuildScreenRoot(int screenIndex, int frames) {
+inline std::unique_ptr<plat::Widget> BuildScreenRoot(int screenIndex, int frames, bool returningPlayer = false) {
   plat::SetErrorsToStderr(false);
   plat::PrefsStore::Get().OpenInMemory();
+  if (returningPlayer) plat::PrefsStore::Get().SetInt("IsFirstOpen", 0);
   plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);
   auto root = std::make_unique<plat::Widget>("Root");
   root->SetSize(plat::kDesignWidth, plat::kDesignHeight);
