@@ -140,7 +140,10 @@ void SudokuManager::StartDailyGame() { LoadGame(static_cast<int>(GameModeType::M
 void SudokuManager::LoadAtStart() {
   int phase = GameMaster::PhaseNum();
   const IntProp* last = GameManager::LastLoadedOf(phase);
-  if (!last || last->Get() == -1) {
+  // A damaged row of the level reads as -1, but it is not the -1 of a difficulty never played:
+  // an intact saved game beside it goes on.
+  bool lostLevel = last && last->Get() == -1 && last->Unreadable();
+  if (!last || (last->Get() == -1 && !lostLevel)) {
     ScreenJudgePhause(false);
     return;
   }
@@ -163,9 +166,17 @@ void SudokuManager::LoadAtStart() {
     ScreenJudgePhause(false);
     return;
   }
+  int level = *last;
+  if (lostLevel) {
+    level = LevelOfBoard(saved, phase);
+    plat::LogError("the row of " + last->key.Build() + " is unreadable; the saved " + GameModeName(phase) +
+                   " game goes on" + (level >= 0 ? " (level " + std::to_string(level) + ")" : ", its level unknown"));
+    if (level >= 0) *last = level;
+    level = std::max(level, 0);
+  }
   // The level number keys the per-level win and loss records of this game.
-  currentLevel = *last;
-  LoadGame(saved, *last);
+  currentLevel = level;
+  LoadGame(saved, level);
   // A game left lost (the player quit on the failure window or the explanation before it)
   // stays lost: it does not play on at three mistakes.
   int wrongs = *GameManager::WrongNumberOf(phase);
@@ -175,6 +186,20 @@ void SudokuManager::LoadAtStart() {
 void SudokuManager::ReplaceUnreadableSave(const std::string& why) {
   plat::LogError(why + "; starting the next level");
   ScreenJudgePhause(false);
+}
+
+int SudokuManager::LevelOfBoard(const DataGame& saved, int mode) const {
+  for (int level = 0; level < LevelCountOf(mode); ++level) {
+    DataGame puzzle;
+    if (!ReadLevelFile(LevelResourcePath(mode, level), puzzle) || puzzle.blocks.size() < 81) continue;
+    bool same = true;
+    for (int i = 0; i < 81 && same; ++i) {
+      const DataBlock &a = saved.blocks[i], &b = puzzle.blocks[i];
+      same = a.canEdit == b.canEdit && a.andNum == b.andNum && (a.canEdit || a.num == b.num);
+    }
+    if (same) return level;
+  }
+  return -1;
 }
 
 int SudokuManager::LevelCountOf(int mode) const {

@@ -246,6 +246,8 @@ class SudokuManager : public plat::Component {
   void EndGameByMistakes(int num);
   // A saved board that cannot be shown: log it and start the next level instead.
   void ReplaceUnreadableSave(const std::string& why);
+  // The level of `mode` whose puzzle the saved board is (the same givens and solution), or -1.
+  int LevelOfBoard(const DataGame& saved, int mode) const;
 
   // The game screen's JudgePhause, QuitThis and ResumeGame, or the board's own form of them.
   void ScreenJudgePhause(bool showAd);

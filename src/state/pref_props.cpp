@@ -33,6 +33,13 @@ std::string PrefKey::Build() const {
 
 int32_t IntProp::Get() const { return Store().GetInt(key.Build(), defFn ? defFn() : def); }
 void IntProp::Set(int32_t v) const { Store().SetInt(key.Build(), v); }
+bool IntProp::Unreadable() const {
+  std::string k = key.Build();
+  // A row that does not read, or a value of another kind (which reads as the default, whatever
+  // default is asked for).
+  return Store().Unreadable(k) ||
+         (Store().HasKey(k) && Store().GetInt(k, INT32_MIN) == INT32_MIN && Store().GetInt(k, INT32_MAX) == INT32_MAX);
+}
 
 bool BoolProp::Get() const { return Store().GetInt(key.Build(), 1) == 1; }
 void BoolProp::Set(bool v) const { Store().SetInt(key.Build(), v ? 1 : 0); }

@@ -42,6 +42,9 @@ struct IntProp {
   int32_t Get() const;
   void Set(int32_t v) const;
   operator int32_t() const { return Get(); }
+  // The key has a row that holds no int the game can read (damaged, or of another kind): it reads
+  // as the default.
+  bool Unreadable() const;
   const IntProp& operator=(int32_t v) const {
     Set(v);
     return *this;
