@@ -1,6 +1,8 @@
 // The dialogs of the game screen: leave-game confirmation, three-mistakes explanation, the
 // raise-difficulty offer, the guide and the rating window, as the design builds them.
 
+#include "platform/localization.h"
+#include "platform/text_metrics.h"
 #include "screens/desktop_keys.h"
 #include "screens/dialog_triggers.h"
 #include "screens/five_hint_level.h"
@@ -219,6 +221,30 @@ TEST_F(ScreenTest, EachDialogShowsOneMainButtonForEnterOnEveryPage) {
     EXPECT_TRUE(plat::Input::ReachAtCentre(root.get(), shown[0]).reachable);
     ExtentionMethods::Deactivate(window);
     Seconds(0.6);
+  }
+}
+
+// Both answers of a dialog read on one line each, at one size, in English and in Chinese ("Same
+// level" wrapped onto two lines beside a one-line "Level up").
+TEST_F(ScreenTest, TheTwoAnswersOfADialogReadOnOneLineAtOneSize) {
+  for (const char* lang : {"en", "zh"}) {
+    SCOPED_TRACE(lang);
+    if (std::string(lang) == "zh") {
+      TearDown();
+      SetUp();
+      plat::Localization::Get().Load("zh");
+    }
+    Open();
+    for (auto [window, left, right] : {std::tuple{"FiveHintLevel", "CancelButton", "OkButton"},
+                                       std::tuple{"freeHint", "NoButton", "WatchButton"},
+                                       std::tuple{"quitPanel", "CancelButton", "OkButton"}}) {
+      plat::Widget* a = Find(window)->FindDeep(left)->Find("Label");
+      plat::Widget* b = Find(window)->FindDeep(right)->Find("Label");
+      EXPECT_EQ(a->graphic().fontSize, b->graphic().fontSize) << window;
+      for (plat::Widget* label : {a, b})
+        EXPECT_LE(plat::TextWidth(label->text(), label->graphic().fontSize, true), label->size().x)
+            << window << ": \"" << label->text() << "\" on one line";
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "design/dialog_card.h"
 
 #include "design/game_screen.h"
+#include "platform/text_metrics.h"
 
 namespace design::card {
 
@@ -31,9 +32,17 @@ Widget* Picture(Kit& kit, Widget* card, const char* icon, float y) {
 void ButtonPair(Kit& kit, Widget* card, float y, const std::string& leftName, const std::string& leftText,
                 std::function<void()> left, const std::string& rightName, const std::string& rightText,
                 std::function<void()> right) {
-  PlaceAt(kit.WideButton(card, leftName, leftText, kHalfButton, false, std::move(left)), kWidth / 2 - 130, y);
+  Widget* other = kit.WideButton(card, leftName, leftText, kHalfButton, false, std::move(left));
+  PlaceAt(other, kWidth / 2 - 130, y);
   Widget* main = kit.WideButton(card, rightName, rightText, kHalfButton, true, std::move(right));
   PlaceAt(AsMainButton(main), kWidth / 2 + 130, y);
+  // The pair reads as one: both answers on one line each, at one size (the longer one sets it),
+  // rather than one of them wrapped onto two lines.
+  Widget* labels[] = {other->Find("Label"), main->Find("Label")};
+  float size = labels[0]->graphic().fontSize;
+  for (Widget* label : labels)
+    while (size > kMinAnswerSize && plat::TextWidth(label->text(), size, true) > label->size().x) size -= 1;
+  for (Widget* label : labels) label->EditGraphic().fontSize = size;
 }
 
 }  // namespace design::card

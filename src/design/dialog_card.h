@@ -14,6 +14,8 @@ namespace design::card {
 inline constexpr float kWidth = 580;
 inline constexpr plat::Vec2 kWideButton{480, 92};
 inline constexpr plat::Vec2 kHalfButton{230, 92};
+// A pair of answers shrinks its labels to one line each, but no smaller than this.
+inline constexpr float kMinAnswerSize = 24;
 
 plat::Widget* Title(Kit& kit, plat::Widget* card, const std::string& text, float y);
 // A wrapped explanation whose first line's centre is near y; `lines` sets the room it gets.
