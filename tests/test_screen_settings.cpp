@@ -162,6 +162,15 @@ TEST_F(ScreenTest, StatisticsTexts) {
   EXPECT_EQ(GameManager::TotalHardTime.Get(), -80);  // kept until a reset
 }
 
+// The reset labels stay readable on a small phone: 14 pixels at 360x640, half the design's size.
+TEST_F(ScreenTest, TheResetLabelsAreReadableOnASmallPhone) {
+  Open();
+  for (int i = 1; i <= 4; ++i) {
+    plat::Widget* label = Find("Reset" + std::to_string(i))->Find("Label");
+    EXPECT_GE(label->graphic().fontSize * 360 / plat::kDesignWidth, 14) << i;
+  }
+}
+
 TEST_F(ScreenTest, ResettingOneDifficultyLeavesTheOthers) {
   Open();
   for (int m = 0; m < 4; ++m) {

@@ -19,9 +19,11 @@ using plat::Widget;
 
 namespace {
 
-constexpr float kCardHeight = 236;
+constexpr float kCardHeight = 252;
 constexpr float kCardGap = 14;
-constexpr float kTitleRow = 64;
+constexpr float kTitleRow = 80;
+// The reset button: its label (0.36 of its height) is 28 units, 14 pixels on a 360x640 phone.
+constexpr plat::Vec2 kResetButton{216, 78};
 constexpr float kCellHeight = 80;
 const char* const kModeTerms[] = {"classic_easy", "classic_medium", "classic_hard", "classic_expert"};
 
@@ -60,9 +62,9 @@ void BuildStatisticsWindow(GameScreen& s) {
     PlaceAt(kit.Label(card, "Mode", plat::Tr(kModeTerms[i]), 30, kit.TextColor(), {300, 44}, true,
                       plat::TextAlign::Left),
             32 + 150, kTitleRow / 2 + 4);
-    Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), {184, 58}, false,
+    Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), kResetButton, false,
                                    [stats, i] { stats->OnClickReset(i + 1); }, icon::kRestart);
-    PlaceAt(reset, page::kCardWidth - 24 - 92, kTitleRow / 2 + 6);
+    PlaceAt(reset, page::kCardWidth - 24 - kResetButton.x / 2, kTitleRow / 2 + 8);
     stats->complete[i] = Figure(kit, card, "stats_completed", "Complete" + n, 0, 0);
     stats->longWin[i] = Figure(kit, card, "stats_longest", "LongWin" + n, 1, 0);
     stats->bestTime[i] = Figure(kit, card, "stats_best", "Best" + n, 0, 1);
