@@ -92,6 +92,23 @@ TEST_F(ScreenTest, RaisingTheDifficultyAtExpertKeepsExpertAndStillStartsAGame) {
   }
 }
 
+// The guide's pictures keep their badges off the small boards, within the card.
+TEST_F(ScreenTest, TheGuidesBadgesStayBesideTheirSmallBoards) {
+  Open();
+  ExtentionMethods::Activate(stack->NewbieGuidePanel);
+  Seconds(0.6);
+  root->ApplyLayout();
+  plat::Rect card = Find("NewbieGuidePanel")->Find("Card")->ScreenRect();
+  plat::Widget* page = Find("Page3");
+  page->SetActive(true);
+  root->ApplyLayout();
+  plat::Rect board = page->FindDeep("Picture")->ScreenRect(), pencil = page->FindDeep("Pencil")->ScreenRect();
+  bool apart = pencil.x >= board.x + board.w || pencil.x + pencil.w <= board.x || pencil.y >= board.y + board.h ||
+               pencil.y + pencil.h <= board.y;
+  EXPECT_TRUE(apart) << "the pencil covers the small board";
+  EXPECT_LE(pencil.x + pencil.w, card.x + card.w);
+}
+
 TEST_F(ScreenTest, TheGuideAlwaysOpensOnItsFirstPage) {
   Open();
   ExtentionMethods::Activate(stack->NewbieGuidePanel);

@@ -135,9 +135,10 @@ void NotesPicture(Kit& kit, Widget* page, float x, float y) {
   Notes(grid->Find("Cell5"), cell, {4, 6, 7}, t.hintNumColor);
   Notes(grid->Find("Cell6"), cell, {1, 9}, t.hintNumColor);
   Notes(grid->Find("Cell8"), cell, {2, 6, 9}, t.hintNumColor);
-  // The pencil that switches notes on, in its "on" colour.
+  // The pencil that switches notes on, in its "on" colour, beside the box's top-right corner
+  // (over it, it would hide that cell's notes).
   Widget* badge = plat::MakeBox(page, "Pencil", {84, 84}, t.pencilActiveBgColor, 42);
-  PlaceAt(badge, x + size / 2 - 10, y - 20 - size / 2 + 10);
+  PlaceAt(badge, x + size / 2 + 16 + 42, y - 20 - size / 2 + 42);
   PlaceAt(plat::MakeIcon(badge, "Icon", icon::kPencil, {46, 46}, t.boxNormalColor), 42, 42);
 }
 
