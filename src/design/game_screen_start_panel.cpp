@@ -1,5 +1,6 @@
-// The start panel of the game screen: the start screen's title and its Classic and Daily
-// choices on a full-screen panel that waits off screen to the left and slides over the board.
+// The start panel of the game screen: the start screen's title, its Classic and Daily choices
+// and its four difficulties on a full-screen panel that waits off screen to the left and
+// slides over the board.
 
 #include "design/game_screen.h"
 #include "design/icons.h"
@@ -37,6 +38,9 @@ void BuildStartPanel(GameScreen& s) {
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, plat::kDesignWidth / 2, start_layout::kDailyY);
   init->daily = daily;
+  // Below, the four difficulties, as the start screen has them; in the theme's strong colour.
+  for (Widget* b : BuildDifficultyButtons(kit, panel, kit.theme.darkColor, [init](int phase) { init->OnClickDifficulty(phase); }))
+    kit.Dark(b);
 
   // Waiting off screen, one slide to the left of its place.
   panel->SetLocalPosition(-sudoku::InitGame::kSlide, 0);

@@ -53,6 +53,29 @@ Widget* BuildStartTitle(Kit& kit, Widget* parent) {
   return mark;
 }
 
+std::array<Widget*, 4> BuildDifficultyButtons(Kit& kit, Widget* parent, plat::Color fill,
+                                              std::function<void(int)> onChoose) {
+  float listTop = start_layout::kDailyY + 108;
+  PlaceAt(kit.Label(parent, "DifficultyCaption", plat::Tr("start_new_game"), 28, kit.SubTextColor(), {600, 44}),
+          kCentreX, listTop);
+  Widget* list = parent->CreateChild("Difficulties");
+  list->SetSize(kDifficulty.x * 2 + 16, kDifficulty.y * 2 + 16);
+  list->EditGraphic().raycastTarget = false;
+  PlaceAt(list, kCentreX, listTop + 48 + list->size().y / 2);
+  std::array<Widget*, 4> buttons{};
+  for (int i = 0; i < 4; ++i) {
+    std::function<void()> click;
+    if (onChoose) click = [onChoose, i] { onChoose(i); };
+    Widget* b = kit.Button(list, kDifficultyNames[i], kDifficulty, fill, kDifficulty.y / 2, std::move(click));
+    const int row = i / 2, col = i % 2;
+    PlaceAt(b, kDifficulty.x / 2 + col * (kDifficulty.x + 16), kDifficulty.y / 2 + row * (kDifficulty.y + 16));
+    PlaceAt(kit.Label(b, "Label", plat::Tr(kDifficultyTerms[i]), 34, kit.theme.boxNormalColor, kDifficulty, true),
+            kDifficulty.x / 2, kDifficulty.y / 2);
+    buttons[i] = b;
+  }
+  return buttons;
+}
+
 void BuildStartScreen(Widget* parent) {
   Widget* root = parent->CreateChild("StartScreen");
   ScreenSized(root);
@@ -81,24 +104,9 @@ void BuildStartScreen(Widget* parent) {
                                  [init] { init->OnClick(1); }, icon::kCalendar);
   PlaceAt(daily, kCentreX, start_layout::kDailyY);
 
-  // A new game of one difficulty: the buttons' order is the difficulty (DifficultyItem).
-  float listTop = start_layout::kDailyY + 108;
-  PlaceAt(kit.Label(root, "DifficultyCaption", plat::Tr("start_new_game"), 28, kit.SubTextColor(), {600, 44}),
-          kCentreX, listTop);
-  Widget* list = root->CreateChild("Difficulties");
-  list->SetSize(kDifficulty.x * 2 + 16, kDifficulty.y * 2 + 16);
-  list->EditGraphic().raycastTarget = false;
-  PlaceAt(list, kCentreX, listTop + 48 + list->size().y / 2);
-  std::array<Widget*, 4> buttons{};
-  for (int i = 0; i < 4; ++i) {
-    Widget* b = kit.Button(list, kDifficultyNames[i], kDifficulty, theme.darkColor, kDifficulty.y / 2, nullptr);
-    b->AddComponent<sudoku::DifficultyItem>();
-    const int row = i / 2, col = i % 2;
-    PlaceAt(b, kDifficulty.x / 2 + col * (kDifficulty.x + 16), kDifficulty.y / 2 + row * (kDifficulty.y + 16));
-    PlaceAt(kit.Label(b, "Label", plat::Tr(kDifficultyTerms[i]), 34, theme.boxNormalColor, kDifficulty, true),
-            kDifficulty.x / 2, kDifficulty.y / 2);
-    buttons[i] = b;
-  }
+  // A game of one difficulty: the buttons' order is the difficulty (DifficultyItem).
+  std::array<Widget*, 4> buttons = BuildDifficultyButtons(kit, root, theme.darkColor, nullptr);
+  for (Widget* b : buttons) b->AddComponent<sudoku::DifficultyItem>();
   change->easy_bt = buttons[0];
   change->medium_bt = buttons[1];
   change->hard_bt = buttons[2];

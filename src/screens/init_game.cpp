@@ -6,6 +6,7 @@
 #include "platform/links.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
+#include "state/game_master.h"
 
 namespace sudoku {
 
@@ -57,6 +58,25 @@ void InitGame::OnClick(int index) {
         kDailyPlacement);
     Analytics::Send(ev::HomeClickDaily);
   }
+}
+
+void InitGame::OnClickDifficulty(int phase) {
+  if (Sliding() || phase < 0 || phase > 3) return;
+  static const char* const kChosen[] = {ev::DiffClickEasy, ev::DiffClickMedium, ev::DiffClickHard,
+                                        ev::DiffClickExpert};
+  static const char* const kStarted[] = {ev::GameEasyStart, ev::GameMediumStart, ev::GameHardStart,
+                                         ev::GameExpertStart};
+  GameMaster::SetPhaseNum(phase);
+  GameManager::TempScence = ScreenState::ClassicGame;
+  GameManager::IsClassic = true;
+  GameManager::DailyNumber = CalendarEntry::FromGameScreen;
+  Hide();
+  if (MainMenu::intance) MainMenu::intance->Temp();
+  if (SudokuManager::intance) SudokuManager::intance->TempStart();
+  Analytics::Send(kChosen[phase]);
+  Analytics::Send(ev::GameTotalStart);
+  Analytics::Send(ev::GameClassicStart);
+  Analytics::Send(kStarted[phase]);
 }
 
 plat::Routine InitGame::delayHide() {

@@ -32,6 +32,9 @@ class InitGame : public plat::Component {
   bool IsShowing() const;
   // 2 Classic, 1 Daily; any other index, or any while the panel slides, does nothing.
   void OnClick(int index);
+  // A difficulty button (0 Easy .. 3 Expert): that difficulty becomes the chosen one and its
+  // game is played, as from the start screen's buttons; ignored while the panel slides.
+  void OnClickDifficulty(int phase);
   // Deactivates the panel 0.35 s after it is started (nothing starts it).
   plat::Routine delayHide();
 
