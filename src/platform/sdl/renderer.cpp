@@ -177,9 +177,25 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
     box = box.Union(r);
     stats_.paintedPixels += r.Area();
   }
-  // The operations that touch the damage, in draw order. What lies under the topmost opaque
-  // fill that covers it all is never seen: the clock's tick repaints its bar and its text, not
-  // the screen's background below them.
+  bool covered = CollectHits(damage, box);
+  stats_.paintedOps = hits_.size();
+  stats_.direct = false;
+  if (covered && directPaint_ && stats_.paintedPixels <= kDirectPaintPixels) {
+    cairo_surface_flush(target_);
+    if (PaintDirect(cairo_image_surface_get_data(target_), cairo_image_surface_get_stride(target_), cur_.ops, hits_,
+                    damage)) {
+      for (const IRect& r : damage) cairo_surface_mark_dirty_rectangle(target_, r.x, r.y, r.w, r.h);
+      stats_.direct = true;
+      return;
+    }
+  }
+  PaintWithCairo(damage, covered);
+}
+
+// The operations that touch the damage, in draw order. What lies under the topmost opaque
+// fill that covers it all is never seen: the clock's tick repaints its bar and its text, not
+// the screen's background below them.
+bool Renderer::CollectHits(const std::vector<IRect>& damage, const IRect& box) {
   hits_.clear();
   for (size_t k = 0; k < cur_.boxes.size(); ++k) {
     const IRect& b = cur_.boxes[k];
@@ -193,18 +209,33 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
   bool covered = first > 0;
   if (covered) --first;
   hits_.erase(hits_.begin(), hits_.begin() + static_cast<long>(first));
-  stats_.paintedOps = hits_.size();
-  stats_.direct = false;
-  if (covered && directPaint_ && stats_.paintedPixels <= kDirectPaintPixels) {
-    cairo_surface_flush(target_);
-    if (PaintDirect(cairo_image_surface_get_data(target_), cairo_image_surface_get_stride(target_), cur_.ops, hits_,
-                    damage)) {
-      for (const IRect& r : damage) cairo_surface_mark_dirty_rectangle(target_, r.x, r.y, r.w, r.h);
-      stats_.direct = true;
-      return;
+  return covered;
+}
+
+namespace {
+void DrawWithCairo(cairo_t* cr, const DrawOp& op) {
+  bool saved = op.clipped || op.kind == DrawOp::kMask;
+  if (saved) {
+    cairo_save(cr);
+    if (op.clipped) {
+      cairo_rectangle(cr, op.clip.x, op.clip.y, op.clip.w, op.clip.h);
+      cairo_clip(cr);
     }
   }
+  cairo_set_source_rgba(cr, op.color.r, op.color.g, op.color.b, op.color.a);
+  if (op.kind == DrawOp::kFill) {
+    cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+    cairo_fill(cr);
+  } else {
+    cairo_translate(cr, op.x, op.y);
+    if (op.sx != 1 || op.sy != 1) cairo_scale(cr, op.sx, op.sy);
+    cairo_mask_surface(cr, op.mask->surface, op.mask->x, op.mask->y);
+  }
+  if (saved) cairo_restore(cr);
+}
+}  // namespace
 
+void Renderer::PaintWithCairo(const std::vector<IRect>& damage, bool covered) {
   cairo_t* cr = cairo_create(target_);
   for (const IRect& r : damage) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
   cairo_clip(cr);
@@ -213,28 +244,7 @@ void Renderer::Paint(const std::vector<IRect>& damage) {
                          (kClear & 0xff) / 255.0);
     cairo_paint(cr);
   }
-
-  for (uint32_t k : hits_) {
-    const DrawOp& op = cur_.ops[k];
-    bool saved = op.clipped || op.kind == DrawOp::kMask;
-    if (saved) {
-      cairo_save(cr);
-      if (op.clipped) {
-        cairo_rectangle(cr, op.clip.x, op.clip.y, op.clip.w, op.clip.h);
-        cairo_clip(cr);
-      }
-    }
-    cairo_set_source_rgba(cr, op.color.r, op.color.g, op.color.b, op.color.a);
-    if (op.kind == DrawOp::kFill) {
-      cairo_rectangle(cr, op.x, op.y, op.w, op.h);
-      cairo_fill(cr);
-    } else {
-      cairo_translate(cr, op.x, op.y);
-      if (op.sx != 1 || op.sy != 1) cairo_scale(cr, op.sx, op.sy);
-      cairo_mask_surface(cr, op.mask->surface, op.mask->x, op.mask->y);
-    }
-    if (saved) cairo_restore(cr);
-  }
+  for (uint32_t k : hits_) DrawWithCairo(cr, cur_.ops[k]);
   cairo_destroy(cr);
   cairo_surface_flush(target_);
 }

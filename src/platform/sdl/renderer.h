@@ -64,6 +64,10 @@ class Renderer {
  private:
   void Diff(std::vector<IRect>& damage);
   void Paint(const std::vector<IRect>& damage);
+  // The steps of Paint: the operations that touch the damage into hits_ (true when an opaque
+  // fill covers it all, and the ones below it are dropped), and compositing them with cairo.
+  bool CollectHits(const std::vector<IRect>& damage, const IRect& box);
+  void PaintWithCairo(const std::vector<IRect>& damage, bool covered);
   void ReleaseTarget();
   // Takes the new surface: the viewport fits its size and the next Render paints it whole.
   void UseTarget(cairo_surface_t* surface, int width, int height);

@@ -49,26 +49,33 @@ TTF_Font* OpenFirst(const char* const (&paths)[N], const char*& chosen) {
   return nullptr;
 }
 
+// The length of the UTF-8 sequence a byte starts (0: it starts none).
+int SequenceLength(unsigned char c) {
+  return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+}
+
+// The code point at s[i] and the bytes it takes; a malformed one is U+FFFD and takes one byte.
+std::pair<char32_t, size_t> DecodeAt(const std::string& s, size_t i) {
+  constexpr std::pair<char32_t, size_t> kMalformed{0xFFFD, 1};
+  unsigned char c = s[i];
+  size_t len = static_cast<size_t>(SequenceLength(c));
+  if (len == 0 || i + len > s.size()) return kMalformed;
+  char32_t cp = len == 1 ? c : c & (0x7F >> len);
+  for (size_t k = 1; k < len; ++k) {
+    unsigned char cc = s[i + k];
+    if ((cc & 0xC0) != 0x80) return kMalformed;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  return {cp, len};
+}
+
 // Decodes UTF-8; malformed bytes become U+FFFD.
 std::vector<char32_t> Decode(const std::string& s) {
   std::vector<char32_t> out;
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : c & (0x7F >> len);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char cc = s[i + k];
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    out.push_back(ok ? cp : 0xFFFD);
-    i += ok ? len : 1;
+    auto [cp, len] = DecodeAt(s, i);
+    out.push_back(cp);
+    i += len;
   }
   return out;
 }
@@ -317,72 +324,144 @@ struct TextRaster::Impl {
     return latin ? 0 : 1;
   }
 
+  // Where the line that starts at glyph `start` ends: greedy over the advances, breaking after
+  // spaces or around CJK characters, but never before a closing or after an opening punctuation
+  // mark. One word wider than the box overflows rather than breaking inside.
+  static size_t LineCut(const std::vector<Glyph>& glyphs, size_t start, int wrap) {
+    size_t n = glyphs.size();
+    int width = 0;
+    size_t end = start, lastBreak = start;
+    for (; end < n; ++end) {
+      int adv = glyphs[end].advance;
+      if (wrap > 0 && width + adv > wrap && end > start) break;
+      width += adv;
+      char32_t c = glyphs[end].cp;
+      bool nextIsCjk = end + 1 < n && IsCjk(glyphs[end + 1].cp);
+      bool keptTogether = NoLineEnd(c) || (end + 1 < n && NoLineStart(glyphs[end + 1].cp));
+      if ((c == ' ' || IsCjk(c) || nextIsCjk) && !keptTogether) lastBreak = end + 1;
+    }
+    if (end == n) return end;
+    if (lastBreak > start) return lastBreak;
+    size_t cut = end;
+    while (cut < n && glyphs[cut].cp != ' ' && !IsCjk(glyphs[cut].cp)) ++cut;
+    return cut;
+  }
+
+  // The glyphs [start, end) as runs of one face each.
+  static Line MakeLine(const std::vector<Glyph>& glyphs, size_t start, size_t end) {
+    Line line;
+    for (size_t i = start; i < end; ++i) {
+      if (line.runs.empty() || line.runs.back().face != glyphs[i].face) line.runs.push_back({glyphs[i].face, {}});
+      Encode(glyphs[i].cp, line.runs.back().utf8);
+    }
+    return line;
+  }
+
+  // One paragraph's glyphs as lines no wider than wrap (0: one line).
+  static void WrapParagraph(const std::vector<Glyph>& glyphs, int wrap, std::vector<Line>& lines) {
+    size_t n = glyphs.size(), start = 0;
+    while (true) {
+      size_t cut = LineCut(glyphs, start, wrap);
+      size_t lineEnd = cut;
+      while (lineEnd > start && glyphs[lineEnd - 1].cp == ' ' && cut < n) --lineEnd;  // no trailing space at a wrap
+      lines.push_back(MakeLine(glyphs, start, lineEnd));
+      start = cut;
+      while (start < n && glyphs[start].cp == ' ' && wrap > 0) ++start;
+      if (start >= n) break;
+    }
+  }
+
+  // A code point with its face and advance.
+  Glyph Measure(char32_t cp, int px, bool bold, bool usedFace[2]) {
+    int face = FaceFor(cp);
+    usedFace[face] = true;
+    TTF_Font* f = Font(face, px, bold);
+    int adv = 0;
+    if (f && cp < 0x80 && Tabular(std::string(1, static_cast<char>(cp))))
+      adv = CachedGlyphOf(*ClockFontOf(face, px, bold), static_cast<char>(cp)).width;  // no glyph load
+    else if (f)
+      TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
+    return {cp, face, adv};
+  }
+
   // Breaks the text into lines no wider than wrap (0: no wrapping).
   std::vector<Line> Layout(const std::string& text, int px, bool bold, int wrap, bool usedFace[2]) {
     std::vector<Line> lines;
     std::vector<Glyph> glyphs;
-    auto flushParagraph = [&]() {
-      // Greedy wrapping over glyph advances; break after spaces or around CJK characters, but
-      // never before a closing or after an opening punctuation mark.
-      size_t start = 0;
-      while (true) {
-        size_t n = glyphs.size();
-        int width = 0;
-        size_t end = start, lastBreak = start;
-        for (; end < n; ++end) {
-          int adv = glyphs[end].advance;
-          if (wrap > 0 && width + adv > wrap && end > start) break;
-          width += adv;
-          char32_t c = glyphs[end].cp;
-          bool nextIsCjk = end + 1 < n && IsCjk(glyphs[end + 1].cp);
-          bool keptTogether = NoLineEnd(c) || (end + 1 < n && NoLineStart(glyphs[end + 1].cp));
-          if ((c == ' ' || IsCjk(c) || nextIsCjk) && !keptTogether) lastBreak = end + 1;
-        }
-        size_t cut = end;
-        if (end < n && lastBreak > start) {
-          cut = lastBreak;
-        } else if (end < n) {
-          // One word wider than the box: it overflows rather than breaking inside.
-          while (cut < n && glyphs[cut].cp != ' ' && !IsCjk(glyphs[cut].cp)) ++cut;
-        }
-        Line line;
-        size_t lineEnd = cut;
-        while (lineEnd > start && glyphs[lineEnd - 1].cp == ' ' && cut < n) --lineEnd;  // no trailing space at a wrap
-        for (size_t i = start; i < lineEnd; ++i) {
-          if (line.runs.empty() || line.runs.back().face != glyphs[i].face) line.runs.push_back({glyphs[i].face, {}});
-          Encode(glyphs[i].cp, line.runs.back().utf8);
-        }
-        lines.push_back(std::move(line));
-        start = cut;
-        while (start < n && glyphs[start].cp == ' ' && wrap > 0) ++start;
-        if (start >= n) break;
-      }
-      glyphs.clear();
-    };
     for (char32_t cp : Decode(text)) {
       if (cp == '\r') continue;
       if (cp == '\n') {
-        flushParagraph();
+        WrapParagraph(glyphs, wrap, lines);
+        glyphs.clear();
         continue;
       }
-      if (cp == '\t') cp = ' ';
-      int face = FaceFor(cp);
-      usedFace[face] = true;
-      TTF_Font* f = Font(face, px, bold);
-      int adv = 0;
-      if (f && cp < 0x80 && Tabular(std::string(1, static_cast<char>(cp))))
-        adv = CachedGlyphOf(*ClockFontOf(face, px, bold), static_cast<char>(cp)).width;  // no glyph load
-      else if (f)
-        TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &adv);
-      glyphs.push_back({cp, face, adv});
+      glyphs.push_back(Measure(cp == '\t' ? U' ' : cp, px, bold, usedFace));
     }
-    flushParagraph();
+    WrapParagraph(glyphs, wrap, lines);
     // Exact widths of the runs as rendered (kerning included).
     for (auto& line : lines) {
       line.width = 0;
       for (auto& run : line.runs) line.width += RunWidth(run.face, px, bold, run.utf8);
     }
     return lines;
+  }
+
+  // Centred text that wraps gets lines of even length, not a last word alone: the narrowest
+  // wrap that still needs no more lines.
+  void EvenOutCentredLines(const std::string& text, int px, bool bold, int wrap, std::vector<Line>& lines,
+                           bool used[2]) {
+    int lo = 1, hi = wrap;
+    while (lo < hi) {
+      int mid = (lo + hi) / 2;
+      bool ignored[2] = {false, false};
+      if (Layout(text, px, bold, mid, ignored).size() > lines.size())
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    if (hi < wrap) lines = Layout(text, px, bold, hi, used);
+  }
+
+  // Adds the coverage of a rendered glyph or run to the mask, its left edge at x and its top
+  // at row y0 of the mask.
+  static void AddSurface(SDL_Surface* s, int x, int y0, Mask& mask, unsigned char* dst, int stride) {
+    SDL_LockSurface(s);
+    const SDL_PixelFormat* fmt = s->format;
+    for (int row = 0; row < s->h; ++row) {
+      int dy = y0 + row;
+      if (dy < 0 || dy >= mask.h) continue;
+      const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                              static_cast<ptrdiff_t>(row) * s->pitch);
+      unsigned char* out = dst + static_cast<ptrdiff_t>(dy) * stride;
+      for (int col = 0; col < s->w; ++col) {
+        int dx = x + col;
+        if (dx < 0 || dx >= mask.w) continue;
+        unsigned a = (src[col] & fmt->Amask) >> fmt->Ashift;
+        out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + a));
+      }
+    }
+    SDL_UnlockSurface(s);
+  }
+
+  // Draws one run into the mask at x on the line whose baseline is given; the x after it.
+  int DrawRun(const Run& run, int px, bool bold, int x, int baseline, Mask& mask, unsigned char* dst, int stride) {
+    TTF_Font* f = Font(run.face, px, bold);
+    if (!f || run.utf8.empty()) return x;
+    if (Tabular(run.utf8)) {
+      ClockFont& cf = *ClockFontOf(run.face, px, bold);
+      for (char c : run.utf8) {
+        const auto& g = CachedGlyphOf(cf, c);
+        AddGlyph(cf, g, x, baseline - cf.fontAscent, mask, dst, stride);
+        x += g.width;
+      }
+      return x;
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return x;
+    AddSurface(s, x, baseline - TTF_FontAscent(f), mask, dst, stride);
+    x += s->w;
+    SDL_FreeSurface(s);
+    return x;
   }
 
   void Metrics(int px, bool bold, const bool used[2], int* ascent, int* lineSkip) {
@@ -466,24 +545,25 @@ MaskPtr TextRaster::RenderClock(const std::string& text, int px, bool bold, Text
   return mask;
 }
 
+namespace {
+// Where each line starts in the text's rectangle.
+std::vector<int> LineStarts(const std::vector<Line>& lines, TextAlign align, int w) {
+  std::vector<int> lineX(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int lw = lines[i].width;
+    lineX[i] = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - lw : (w - lw) / 2;
+  }
+  return lineX;
+}
+}  // namespace
+
 MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold, TextAlign align, int w, int h) {
   if (text.empty() || !Available()) return std::make_shared<Mask>();
   int px = FontPixels(pxf);
   bool used[2] = {false, false};
   int wrap = WrapWidth(w, px);
   auto lines = impl_->Layout(text, px, bold, wrap, used);
-  if (align == TextAlign::Center && lines.size() > 1) {
-    // Centred text that wraps gets lines of even length, not a last word alone: the narrowest
-    // wrap that still needs no more lines.
-    int lo = 1, hi = wrap;
-    while (lo < hi) {
-      int mid = (lo + hi) / 2;
-      bool ignored[2] = {false, false};
-      if (impl_->Layout(text, px, bold, mid, ignored).size() > lines.size()) lo = mid + 1;
-      else hi = mid;
-    }
-    if (hi < wrap) lines = impl_->Layout(text, px, bold, hi, used);
-  }
+  if (align == TextAlign::Center && lines.size() > 1) impl_->EvenOutCentredLines(text, px, bold, wrap, lines, used);
   int ascent, skip;
   impl_->Metrics(px, bold, used, &ascent, &skip);
   int blockH = static_cast<int>(lines.size()) * skip;
@@ -492,18 +572,15 @@ MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold,
   if (maxW == 0) return std::make_shared<Mask>();
 
   // Placement of every line in rectangle coordinates; the mask covers their union.
-  int top = (h - blockH) / 2;
-  std::vector<int> lineX(lines.size());
+  std::vector<int> lineX = LineStarts(lines, align, w);
   int minX = 0, maxX = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    int lw = lines[i].width;
-    lineX[i] = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - lw : (w - lw) / 2;
     if (i == 0 || lineX[i] < minX) minX = lineX[i];
-    if (i == 0 || lineX[i] + lw > maxX) maxX = lineX[i] + lw;
+    if (i == 0 || lineX[i] + lines[i].width > maxX) maxX = lineX[i] + lines[i].width;
   }
   auto mask = std::make_shared<Mask>(maxX - minX, blockH);
   mask->x = minX;
-  mask->y = top;
+  mask->y = (h - blockH) / 2;
   if (!mask->surface) return mask;
   cairo_surface_flush(mask->surface);
   unsigned char* dst = cairo_image_surface_get_data(mask->surface);
@@ -511,44 +588,7 @@ MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold,
   for (size_t i = 0; i < lines.size(); ++i) {
     int x = lineX[i] - minX;
     int baseline = static_cast<int>(i) * skip + ascent;
-    for (auto& run : lines[i].runs) {
-      TTF_Font* f = impl_->Font(run.face, px, bold);
-      if (!f || run.utf8.empty()) continue;
-      // Adds the coverage of a rendered glyph or run, its left edge at x.
-      auto add = [&](SDL_Surface* s) {
-        int y0 = baseline - TTF_FontAscent(f);
-        SDL_LockSurface(s);
-        const SDL_PixelFormat* fmt = s->format;
-        for (int row = 0; row < s->h; ++row) {
-          int dy = y0 + row;
-          if (dy < 0 || dy >= mask->h) continue;
-          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                                  static_cast<ptrdiff_t>(row) * s->pitch);
-          unsigned char* out = dst + static_cast<ptrdiff_t>(dy) * stride;
-          for (int col = 0; col < s->w; ++col) {
-            int dx = x + col;
-            if (dx < 0 || dx >= mask->w) continue;
-            unsigned a = (src[col] & fmt->Amask) >> fmt->Ashift;
-            out[dx] = static_cast<unsigned char>(std::min(255u, out[dx] + a));
-          }
-        }
-        SDL_UnlockSurface(s);
-      };
-      if (Impl::Tabular(run.utf8)) {
-        Impl::ClockFont& cf = *impl_->ClockFontOf(run.face, px, bold);
-        for (char c : run.utf8) {
-          const auto& g = Impl::CachedGlyphOf(cf, c);
-          Impl::AddGlyph(cf, g, x, baseline - cf.fontAscent, *mask, dst, stride);
-          x += g.width;
-        }
-        continue;
-      }
-      SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!s) continue;
-      add(s);
-      x += s->w;
-      SDL_FreeSurface(s);
-    }
+    for (auto& run : lines[i].runs) x = impl_->DrawRun(run, px, bold, x, baseline, *mask, dst, stride);
   }
   cairo_surface_mark_dirty(mask->surface);
   return mask;
