@@ -7,6 +7,8 @@
 
 #include "board/theme.h"
 #include "design/screens.h"
+#include "screens/custom_import.h"
+#include "screens/init_controller.h"
 #include "test_screen_fixture.h"
 
 namespace {
@@ -29,11 +31,12 @@ template <class Links>
 constexpr size_t kLinkCount = sizeof(Links) / sizeof(std::function<void()>);
 
 std::vector<std::string> UnsetLinks(const SudokuManager::Links& l) {
-  static_assert(kLinkCount<SudokuManager::Links> == 12, "a new link of SudokuManager: list it here");
+  static_assert(kLinkCount<SudokuManager::Links> == 13, "a new link of SudokuManager: list it here");
   return Unset()("JudgePhause", l.JudgePhause)("OnClickOk", l.OnClickOk)("UpdateModeUI", l.UpdateModeUI)(
              "UpdateTimeUI", l.UpdateTimeUI)("UpdateWrongUI", l.UpdateWrongUI)("UpdateDailyUI", l.UpdateDailyUI)(
              "DailyTimeUI", l.DailyTimeUI)("UpdateDailyWrong", l.UpdateDailyWrong)("QuitThis", l.QuitThis)(
-             "ResumeGame", l.ResumeGame)("CalendarRefresh", l.CalendarRefresh)("ThirdMistake", l.ThirdMistake)
+             "ResumeGame", l.ResumeGame)("CalendarRefresh", l.CalendarRefresh)("ThirdMistake", l.ThirdMistake)(
+             "LeaveCustom", l.LeaveCustom)
       .names;
 }
 
@@ -49,6 +52,16 @@ std::vector<std::string> UnsetLinks(const MainMenu::Links& l) {
   static_assert(kLinkCount<MainMenu::Links> == 3, "a new link of MainMenu: list it here");
   return Unset()("DailyJumpShow", l.DailyJumpShow)("DailyJumpHide", l.DailyJumpHide)("InitGameShow", l.InitGameShow)
       .names;
+}
+
+std::vector<std::string> UnsetLinks(const CustomImport::Links& l) {
+  static_assert(kLinkCount<CustomImport::Links> == 3, "a new link of CustomImport: list it here");
+  return Unset()("Play", l.Play)("Pastes", l.Pastes)("BoardPuzzle", l.BoardPuzzle).names;
+}
+
+std::vector<std::string> UnsetLinks(const InitController::Links& l) {
+  static_assert(kLinkCount<InitController::Links> == 1, "a new link of InitController: list it here");
+  return Unset()("WindowTakesBackKey", l.WindowTakesBackKey).names;
 }
 
 std::vector<std::string> UnsetLinks(const ThemeManager::Links& l) {
@@ -80,7 +93,14 @@ TEST_F(ScreenTest, EveryScreenTheDesignBuildsSetsEveryLinkOfItsParts) {
     ASSERT_EQ(StackManager::Instance != nullptr, gameScreen);
     ASSERT_EQ(MainMenu::intance != nullptr, gameScreen);
     ASSERT_EQ(ThemeManager::intance != nullptr, gameScreen);
-    if (!gameScreen) continue;
+    ASSERT_NE(CustomImport::intance, nullptr);  // the player's own puzzles, on every screen
+    EXPECT_EQ(UnsetLinks(CustomImport::intance->links), Names{});
+    if (!gameScreen) {
+      auto* start = root->FindDeep("Controllers")->GetComponent<InitController>();
+      ASSERT_NE(start, nullptr);
+      EXPECT_EQ(UnsetLinks(start->links), Names{});
+      continue;
+    }
     EXPECT_EQ(UnsetLinks(SudokuManager::intance->links), Names{});
     EXPECT_EQ(UnsetLinks(StackManager::Instance->links), Names{});
     EXPECT_EQ(UnsetLinks(MainMenu::intance->links), Names{});

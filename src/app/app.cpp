@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/clipboard_commands.h"
 #include "app/dev_host.h"
 #include "app/frame_pacer.h"
 #include "app/game_commands.h"
@@ -22,7 +23,9 @@
 #include "design/save_notice.h"
 #include "design/screens.h"
 #include "host/out_log.h"
+#include "logic/puzzle_import.h"
 #include "platform/app_shell.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/data_folder_lock.h"
 #include "platform/display.h"
@@ -40,6 +43,7 @@
 #include "platform/screen.h"
 #include "platform/widget.h"
 #include "screens/desktop_keys.h"
+#include "screens/import_text.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
 #endif
@@ -133,6 +137,7 @@ class Run {
   // The last changes, tried once more at the end of the run after the screens have gone: 1
   // with a message naming the data folder when they could not be saved, else `status`.
   int SaveLast(int status);
+  int startStatus() const { return startStatus_; }
 #ifdef __EMSCRIPTEN__
   // The same frames from the browser's animation callback, for as long as the page is open;
   // window.sudoku.run(text) plays scripts on them.
@@ -142,6 +147,7 @@ class Run {
  private:
   bool PrepareFiles(std::string* error);  // data folder, resources, language, clock, store
   bool PrepareHost(std::string* error);   // dev host, script commands, the script
+  bool CheckPuzzle(std::string* error);   // --puzzle: a puzzle the game can play
   void BuildTree();                       // layers, shell, keys, log capture, first screen
   void DestroyTree();                     // the screens go, with their last writes
   // Events and the script's commands before a frame; false when the run ends here.
@@ -166,6 +172,7 @@ class Run {
   bool hostSet_ = false;
   bool scripted_ = false;  // a script is playing
   bool storeChecked_ = false;
+  int startStatus_ = 1;    // the exit status of a run that could not start
   std::chrono::steady_clock::time_point epoch_, last_;
   std::unique_ptr<FramePacer> pacer_;
 };
@@ -218,6 +225,7 @@ bool Run::PrepareHost(std::string* error) {
   plat::AppShell::Get().SetURLOpener([this](const std::string& url) { devHost_.OpenAddress(url); });
 
   RegisterCoreCommands();
+  RegisterClipboardCommands();
   RegisterHostCommands();
   RegisterShotCommand();
   RegisterGameCommands();
@@ -249,9 +257,25 @@ void Run::BuildTree() {
   LoadScreen(tree, design::kFirstScreen);
 }
 
+bool Run::CheckPuzzle(std::string* error) {
+#ifndef __EMSCRIPTEN__
+  // At the command line a puzzle that cannot be played ends the run (in a page the game opens
+  // and says why, over the start screen).
+  if (options_.puzzle.empty()) return true;
+  sudoku::logic::Import verdict = sudoku::logic::ImportPuzzle(options_.puzzle);
+  bool nothing = options_.puzzle.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (verdict.ok() && !nothing) return true;
+  startStatus_ = 2;
+  return plat::Fail(error, "--puzzle: " + sudoku::RefusalText(verdict, nothing, plat::Tr));
+#else
+  (void)error;
+  return true;
+#endif
+}
+
 bool Run::Start(std::string* error) {
   plat::AppShell::Get().ClearQuit();  // a quit belongs to the run that asked for it
-  if (!PrepareFiles(error) || !PrepareHost(error)) return false;
+  if (!PrepareFiles(error) || !CheckPuzzle(error) || !PrepareHost(error)) return false;
   plat::DisplayOptions dopts;
   dopts.headless = options_.headless;
   dopts.windowWidth = options_.windowWidth;
@@ -263,6 +287,8 @@ bool Run::Start(std::string* error) {
   if (!display_ && !options_.headless)
     return plat::Fail(error, displayError + " (to run without a window, use --headless)");
   BuildTree();
+  // The start screen shows the puzzle's grade before play (or why it cannot be played).
+  if (!options_.puzzle.empty()) plat::Clipboard::Get().Paste(options_.puzzle);
   return true;
 }
 
@@ -416,7 +442,7 @@ int RunGame(const Options& options) {
   std::string error;
   if (!run.Start(&error)) {
     ReportEnd(error, options.headless);
-    return 1;
+    return run.startStatus();
   }
   return run.SaveLast(options.headless ? run.Headless() : run.Windowed());
 }

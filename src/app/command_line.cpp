@@ -42,6 +42,11 @@ bool Script(const std::string& v, Options& out, std::string*) {
   return true;
 }
 
+bool Puzzle(const std::string& v, Options& out, std::string*) {
+  out.puzzle = v;
+  return true;
+}
+
 bool Now(const std::string& v, Options& out, std::string* error) {
   plat::DateTime t;
   if (!plat::ParseDateTime(v, t)) return plat::Fail(error, "--now expects YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"");
@@ -92,6 +97,10 @@ const WordRow<Handler> kOptions[] = {
     {"--banner", "", Banner,
      "the dev host shows its banner strip when the game asks for it (as with --ad-seconds S over 0); the "
      "request is logged either way"},
+    {"--puzzle", "TEXT", Puzzle,
+     "opens on this puzzle of the player's own (an 81-character line, 0 or . for blanks, or a 9-line grid), "
+     "showing its difficulty and hardest technique before play; an invalid one prints the reason and exits "
+     "with status 2"},
     {"--show-log", "", ShowLog,
      "for developers: the error messages written to outLog.txt also show in a red list over the game, "
      "with a button that clears it (players never see it)"},

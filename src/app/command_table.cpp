@@ -51,7 +51,7 @@ std::string FormatHelp(const std::vector<HelpLine>& lines, size_t column, size_t
 
 std::vector<HelpLine> ScriptCommandHelp() {
   std::vector<HelpLine> all = CoreCommandHelp();
-  for (auto* more : {ShotCommandHelp, GameCommandHelp, HostCommandHelp}) {
+  for (auto* more : {ShotCommandHelp, GameCommandHelp, ClipboardCommandHelp, HostCommandHelp}) {
     auto lines = more();
     all.insert(all.end(), lines.begin(), lines.end());
   }

@@ -63,11 +63,12 @@ void AppendHelp(std::vector<HelpLine>& out, std::span<const WordRow<Handler>> ta
 // too long for its column puts its text on the lines below.
 std::string FormatHelp(const std::vector<HelpLine>& lines, size_t column, size_t width);
 
-// Each table's lines (core_commands.cpp, shot_command.cpp, host_commands.cpp), and all of them
-// in the order help lists them.
+// Each table's lines (core_commands.cpp, shot_command.cpp, clipboard_commands.cpp,
+// host_commands.cpp), and all of them in the order help lists them.
 std::vector<HelpLine> CoreCommandHelp();
 std::vector<HelpLine> ShotCommandHelp();
 std::vector<HelpLine> GameCommandHelp();
+std::vector<HelpLine> ClipboardCommandHelp();
 std::vector<HelpLine> HostCommandHelp();
 std::vector<HelpLine> ScriptCommandHelp();
 

@@ -13,6 +13,7 @@
 #include "app/script_runner.h"
 #include "model/board_json.h"
 #include "platform/app_shell.h"
+#include "platform/clipboard.h"
 #include "platform/frame_loop.h"
 #include "platform/input.h"
 #include "platform/parse_number.h"
@@ -331,10 +332,20 @@ CommandResult ExpectSaved(const Args& a) {
                              a[5] + "\"");
 }
 
+// `expect clipboard "TEXT"`: what a copy put on the clipboard.
+CommandResult ExpectClipboard(const Args& a) {
+  if (a.size() != 3) return CommandResult::Fail("expects clipboard \"TEXT\"");
+  std::string is = plat::Clipboard::Get().Text();
+  if (is == a[2]) return {};
+  return CommandResult::Fail("the clipboard holds \"" + is + "\", expected \"" + a[2] + "\"");
+}
+
 CommandResult Expect(const Args& a) {
-  // pref KEY VALUE, saved KEY CELL ..., or PATH CHECK VALUE with a check of the table
+  // pref KEY VALUE, saved KEY CELL ..., clipboard "TEXT", or PATH CHECK VALUE with a check of the
+  // table
   if (a.size() >= 2 && a[1] == "pref") return ExpectPref(a);
   if (a.size() >= 2 && a[1] == "saved") return ExpectSaved(a);
+  if (a.size() >= 2 && a[1] == "clipboard") return ExpectClipboard(a);
   if (a.size() != 4) {
     std::string forms;
     for (const auto& row : kChecks) forms += UsageOf(row, "PATH ") + " | ";
@@ -410,6 +421,7 @@ std::vector<HelpLine> CoreCommandHelp() {
     out.push_back({"expect pref KEY VALUE", "the stored value of KEY is VALUE (numbers compare by value)"});
     out.push_back({"expect saved KEY CELL num N", "the board stored under KEY holds N (0 empty) in cell CELL (0-80)"});
     out.push_back({"expect saved KEY CELL notes \"DIGITS\"", "its notes there are exactly DIGITS (\"\" none)"});
+    out.push_back({"expect clipboard \"TEXT\"", "the clipboard holds TEXT (what a copy put there)"});
   }
   return out;
 }

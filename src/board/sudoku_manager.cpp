@@ -138,6 +138,10 @@ void SudokuManager::LoadDailyGame() {
 void SudokuManager::StartDailyGame() { LoadGame(static_cast<int>(GameModeType::Medium), GameManager::SeedNumber); }
 
 void SudokuManager::LoadAtStart() {
+  if (GameManager::InCustom()) {
+    LoadCustomAtStart();
+    return;
+  }
   int phase = GameMaster::PhaseNum();
   const IntProp* last = GameManager::LastLoadedOf(phase);
   // A damaged row of the level reads as -1, but it is not the -1 of a difficulty never played:
@@ -183,6 +187,46 @@ void SudokuManager::LoadAtStart() {
   if (GameManager::MistakesLimit && wrongs > 2) EndGameByMistakes(wrongs);
 }
 
+void SudokuManager::LoadCustomAtStart() {
+  DataGame saved;
+  std::string why;
+  if (!GameManager::SavedCustomGame.TryGet(saved, &why) || saved.blocks.size() != 81) {
+    plat::LogError("the saved custom game is not a board of 81 cells" + (why.empty() ? "" : ": " + why) +
+                   "; back to the Classic game");
+    GameManager::CustomMode = 0;
+    plat::Call(links.UpdateModeUI);
+    plat::Call(links.UpdateTimeUI);
+    plat::Call(links.UpdateWrongUI);
+    LoadAtStart();
+    return;
+  }
+  if (IsComplete(BoardFrom(saved))) {
+    RestartCustomGame();
+    return;
+  }
+  GameManager::IsGamePause = false;
+  ShowWrongText(GameManager::CustomWrongNumber);
+  LoadGame(saved, 0);
+  int wrongs = GameManager::CustomWrongNumber;
+  if (GameManager::MistakesLimit && wrongs > 2) EndGameByMistakes(wrongs);
+}
+
+void SudokuManager::RestartCustomGame() {
+  BookBestTime();  // before the custom clock starts again
+  DataGame saved = GameManager::SavedCustomGame;
+  if (saved.blocks.size() != 81) return;
+  for (DataBlock& b : saved.blocks) {
+    if (b.canEdit) b.num = 0;
+    b.hintNum = {};
+  }
+  GameManager::IsGamePause = false;
+  GameManager::CustomTime = 0;
+  GameManager::CustomWrongNumber = 0;
+  plat::Call(links.UpdateTimeUI);
+  plat::Call(links.UpdateWrongUI);
+  LoadGame(saved, 0);
+}
+
 void SudokuManager::ReplaceUnreadableSave(const std::string& why) {
   plat::LogError(why + "; starting the next level");
   ScreenJudgePhause(false);
@@ -213,6 +257,10 @@ void SudokuManager::LoadNewGame(bool showAd) {
   CloseWinWindow();
   if (!GameManager::IsClassic) {
     plat::Call(links.OnClickOk);
+    return;
+  }
+  if (GameManager::InCustom()) {
+    plat::Call(links.LeaveCustom);
     return;
   }
   int mode = GameManager::GameMode;
@@ -246,6 +294,10 @@ void SudokuManager::NewRestartGame() {
   // stand in for it and be booked as the day's win.
   if (!GameManager::IsClassic) {
     StartDailyGame();
+    return;
+  }
+  if (GameManager::InCustom()) {
+    RestartCustomGame();
     return;
   }
   int phase = GameMaster::PhaseNum();
@@ -312,7 +364,9 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
   for (size_t k = 0; k < n; ++k) blocks[k]->selected = false;
   UpdateUI();
   UpdateAllBlockUI();
-  if (GameManager::IsClassic) {
+  if (GameManager::InCustom()) {
+    GameManager::SavedCustomGame = game;
+  } else if (GameManager::IsClassic) {
     int phase = GameMaster::PhaseNum();
     if (phase >= 0 && phase <= 3) {
       *GameManager::SavedGameOf(phase) = game;

@@ -121,6 +121,9 @@ class SudokuManager : public plat::Component {
     // The third mistake ended the game: the explanation of the rule or the failure window
     // (DialogTriggers::OnThirdMistake); unset, the failure window at once.
     std::function<void(int mistakes)> ThirdMistake;
+    // A custom game ended (its win dialog's new game): back to the start panel, where the next
+    // puzzle is chosen; a custom puzzle has no next level.
+    std::function<void()> LeaveCustom;
   };
   Links links;
 
@@ -135,6 +138,11 @@ class SudokuManager : public plat::Component {
   void SetupSudokuObjects();
   void TempStart();  // routine: 0.1 s, then continue/start Classic or load the day's puzzle
   void LoadAtStart();
+  // The custom game in progress (GameManager.InCustom): its saved board, time and mistakes; a
+  // solved one starts over, and one that cannot be shown gives way to the Classic game.
+  void LoadCustomAtStart();
+  // The custom puzzle from its givens again: time and mistakes start over.
+  void RestartCustomGame();
   // The day's game: the kept one of the day played (KeptDailyGame::PlayDay), else its puzzle.
   void LoadDailyGame();
   void StartDailyGame();  // the day's puzzle afresh: Medium level SeedNumber

@@ -84,7 +84,7 @@ void SudokuManager::SetNumber(int i) {
 
 void SudokuManager::CountMistake() {
   if (GameManager::IsClassic) {
-    if (const IntProp* wrong = GameManager::WrongNumberOf(GameManager::GameMode)) {
+    if (const IntProp* wrong = GameManager::PlayWrongNumberOf(GameManager::GameMode)) {
       *wrong += 1;
       JudgeWrong(*wrong);
     }
@@ -158,7 +158,7 @@ void SudokuManager::SaveSudoku() {
     KeepDailyGame(ToDataGame(board));
     return;
   }
-  if (const BoardProp* slot = GameManager::SavedGameOf(GameMaster::PhaseNum())) *slot = ToDataGame(board);
+  if (const BoardProp* slot = GameManager::PlaySavedGameOf(GameMaster::PhaseNum())) *slot = ToDataGame(board);
 }
 
 void SudokuManager::KeepDailyGame(const DataGame& game) {

@@ -8,12 +8,12 @@ namespace sudoku {
 
 float SudokuManager::PlayedTime() {
   if (!GameManager::IsClassic) return GameManager::GameTime;
-  const FloatProp* t = GameManager::TimeOf(GameManager::GameMode);
+  const FloatProp* t = GameManager::PlayTimeOf(GameManager::GameMode);
   return t ? t->Get() : 0.0f;
 }
 
 void SudokuManager::InitTime() {
-  if (const FloatProp* t = GameManager::TimeOf(GameManager::GameMode)) *t = 0;
+  if (const FloatProp* t = GameManager::PlayTimeOf(GameManager::GameMode)) *t = 0;
 }
 
 void SudokuManager::TimeUI() {
@@ -22,13 +22,13 @@ void SudokuManager::TimeUI() {
 
 void SudokuManager::SetCompleteUI() {
   if (!bestTimeLbl) return;
-  const FloatProp* best = GameManager::IsClassic ? GameManager::HighScoreTimeOf(GameManager::GameMode)
+  const FloatProp* best = GameManager::IsClassic ? GameManager::PlayHighScoreTimeOf(GameManager::GameMode)
                                                  : &GameManager::HighScoreTime;
   if (best) bestTimeLbl->SetText(GameManager::GetTimeString(best->Get()));
 }
 
 void SudokuManager::MinTime() {
-  const FloatProp* best = GameManager::IsClassic ? GameManager::HighScoreTimeOf(GameManager::GameMode)
+  const FloatProp* best = GameManager::IsClassic ? GameManager::PlayHighScoreTimeOf(GameManager::GameMode)
                                                  : &GameManager::HighScoreTime;
   if (!best) return;
   float t = PlayedTime();
@@ -36,8 +36,8 @@ void SudokuManager::MinTime() {
 }
 
 void SudokuManager::AddTime() {
-  const FloatProp* total = GameManager::TotalTimeOf(GameManager::GameMode);
-  const FloatProp* t = GameManager::TimeOf(GameManager::GameMode);
+  const FloatProp* total = GameManager::PlayTotalTimeOf(GameManager::GameMode);
+  const FloatProp* t = GameManager::PlayTimeOf(GameManager::GameMode);
   if (total && t) *total += t->Get();
 }
 

@@ -45,7 +45,8 @@ void SudokuManager::showWrongDialog() {
   }
   Analytics::Send(ev::GameFail);
   // A lost game counts as a failure of the day and of the level; the win counters (including
-  // the seconds of today's won games) are left alone.
+  // the seconds of today's won games) are left alone. A custom game keeps to its own keys.
+  if (GameManager::InCustom()) return;
   GameManager::DayFailGame += 1;
   GameManager::CurrentGameFail += "1";
 }
@@ -77,7 +78,7 @@ void SudokuManager::WatchVideo(const std::string& msg) {
 void SudokuManager::UpdateWrong() {
   int count = 0;
   if (GameManager::IsClassic) {
-    if (const IntProp* wrong = GameManager::WrongNumberOf(GameManager::GameMode)) *wrong = 0;
+    if (const IntProp* wrong = GameManager::PlayWrongNumberOf(GameManager::GameMode)) *wrong = 0;
   } else {
     GameManager::DailyWrong = 0;
   }

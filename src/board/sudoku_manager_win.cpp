@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/links.h"
 #include "platform/tweener.h"
+#include "state/custom_puzzles.h"
 #include "state/game_manager.h"
 #include "state/kept_daily_game.h"
 #include "ui/extention_methods.h"
@@ -31,6 +32,12 @@ void SudokuManager::CheckWin() {
   WinLevel();
   plat::Scheduler::Get().StartRoutine(this, ShowGameOverPopup(), "ShowGameOverPopup");
   Analytics::Send(ev::GameWin);
+  // A custom game keeps to its own keys: the kept puzzle is solved, the day's counters and
+  // the per-level records stay the shipped levels'.
+  if (GameManager::InCustom()) {
+    BookCustomWin(PlayedTime());
+    return;
+  }
   GameManager::DayWinGame += 1;
   GameManager::CurrentGameWin += "1";
   GameManager::DayTimeGame += PlayedTime();
@@ -69,12 +76,12 @@ void SudokuManager::BookBestTime() {
 }
 
 void SudokuManager::PassLevel() {
-  if (const IntProp* pass = GameManager::PassOf(GameManager::GameMode)) *pass += 1;
+  if (const IntProp* pass = GameManager::PlayPassOf(GameManager::GameMode)) *pass += 1;
 }
 
 void SudokuManager::WinLevel() {
-  const IntProp* streak = GameManager::WinOf(GameManager::GameMode);
-  const IntProp* best = GameManager::LastWinOf(GameManager::GameMode);
+  const IntProp* streak = GameManager::PlayWinOf(GameManager::GameMode);
+  const IntProp* best = GameManager::PlayLastWinOf(GameManager::GameMode);
   if (!streak || !best) return;
   *streak += 1;
   int now = *streak;
@@ -146,6 +153,13 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (gameCompletedDailog) gameCompletedDailog->SetBlocksRaycasts(true);
   TimeUI();
   SetCompleteUI();
+  // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
+  // booked under are not a difficulty the player chose for it. A custom one by its grade.
+  if (GameManager::InCustom()) {
+    if (modeCaption) modeCaption->SetText(plat::Tr("bar_custom"));
+    if (modeLbl) modeLbl->SetText(plat::Tr(GradeTerm(CustomGameGrade())));
+    return;
+  }
   // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
   // booked under are not a difficulty the player chose for it.
   if (modeCaption) modeCaption->SetText(plat::Tr(classic ? "win_mode" : "bar_daily"));

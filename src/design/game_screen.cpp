@@ -3,6 +3,7 @@
 #include "design/themes.h"
 
 #include "board/sudoku_manager.h"
+#include "design/custom_windows.h"
 #include "design/level_counts.h"
 #include "host/click_send_event.h"
 #include "host/fire_base_stats.h"
@@ -45,6 +46,7 @@ void WireBoardToScreen(GameScreen& s) {
   l.UpdateDailyWrong = [menu] { menu->UpdateDailyWrong(); };
   l.QuitThis = [menu] { menu->QuitThis(); };
   l.ResumeGame = [menu] { menu->ResumeGame(); };
+  l.LeaveCustom = [menu] { menu->LeaveCustom(); };
 }
 
 // The rows of the back key that call into this screen's controllers.
@@ -95,6 +97,7 @@ void BuildGameScreen(plat::Widget* parent) {
   s.menu = controllers->AddComponent<sudoku::MainMenu>();
   s.clicks = controllers->AddComponent<sudoku::ClickSendEvent>();
   s.triggers = controllers->AddComponent<sudoku::DialogTriggers>();
+  s.imports = AddCustomImport(controllers);
   SetBoardSounds(s.board);
   // The theme window's object comes first: every element the screen colours joins its lists.
   Widget* themeWindow = root->CreateChild("ThemeManager");
@@ -132,6 +135,7 @@ void BuildGameScreen(plat::Widget* parent) {
   BuildThemeWindow(s);
   WireBoardToScreen(s);
   BuildDialogWindows(s);
+  BuildCustomParts(s);
   BuildRatingWindow(s);
   BuildGuideWindow(s);  // on top: it opens over everything on the very first start
   WireBackKey(s);

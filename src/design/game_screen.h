@@ -10,6 +10,7 @@
 namespace sudoku {
 class ClickSendEvent;
 class Coach;
+class CustomImport;
 class DialogTriggers;
 class MainMenu;
 class StackManager;
@@ -32,6 +33,7 @@ struct GameScreen {
   sudoku::ClickSendEvent* clicks = nullptr;
   sudoku::ThemeManager* themes = nullptr;  // on the theme window, made first: the Kit fills its lists
   sudoku::DialogTriggers* triggers = nullptr;  // opens the dialogs by their rules
+  sudoku::CustomImport* imports = nullptr;     // the player's own puzzles: paste, list, share
   // The rows the screen is laid out by (screen_frames.h), from the top: a control belongs in
   // one of them, placed from the row's top-left corner; a new row goes in with rows->Add.
   ScreenRows* rows = nullptr;
@@ -101,5 +103,7 @@ void BuildGuideWindow(GameScreen& s);
 void BuildRatingWindow(GameScreen& s);
 // The daily challenge's calendar window, and its links with the board and the screen.
 void BuildDailyWindow(GameScreen& s);
+// The windows of the player's own puzzles, and their links with the board and the screen.
+void BuildCustomParts(GameScreen& s);
 
 }  // namespace design

@@ -1,11 +1,12 @@
-// The bar at the top of the game screen: home (or back to the calendar in a daily game), new
-// game, daily challenge and settings; below them difficulty, mistakes, time and pause.
+// The bar at the top of the game screen: home (or back to the calendar in a daily game), share,
+// new game, daily challenge and settings; below them difficulty, mistakes, time and pause.
 
 #include "board/sudoku_manager.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "host/click_send_event.h"
 #include "platform/localization.h"
+#include "screens/custom_import.h"
 #include "screens/main_menu.h"
 #include "ui/stack_manager.h"
 
@@ -51,6 +52,12 @@ void BuildBar(GameScreen& s) {
   PlaceAt(dailyBack, 58, layout::kBarRowY);
   dailyBack->SetActive(false);
   menu->dail_back = dailyBack;
+
+  // Copies the puzzle of a Classic or custom game (hidden in a daily game).
+  sudoku::CustomImport* imports = s.imports;
+  Widget* share = kit.IconButton(bar, "ShareButton", icon::kShare, 72, [imports] { imports->Share(); });
+  PlaceAt(share, 160, layout::kBarRowY);
+  menu->shareButton = share;
 
   Widget* newGame = kit.WideButton(bar, "NewGameButton", plat::Tr("new_game"), {250, 66}, true,
                                    [menu] { menu->OpenNewMenu(); }, icon::kPlus);

@@ -2,6 +2,7 @@
 // and its four difficulties on a full-screen panel that waits off screen to the left and
 // slides over the board.
 
+#include "design/custom_windows.h"
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "design/start_title.h"
@@ -41,6 +42,7 @@ void BuildStartPanel(GameScreen& s) {
   // Below, the four difficulties, as the start screen has them; in the theme's strong colour.
   for (Widget* b : BuildDifficultyButtons(kit, panel, kit.theme.darkColor, [init](int phase) { init->OnClickDifficulty(phase); }))
     kit.Dark(b);
+  BuildCustomEntries(kit, panel, s.imports, start_layout::kCustomY);
 
   // Waiting off screen, one slide to the left of its place.
   panel->SetLocalPosition(-sudoku::InitGame::kSlide, 0);

@@ -1,7 +1,8 @@
-// The statistics window: a page with one card per classic difficulty (games completed, best
-// and average time, longest win streak, and its reset button), and the confirmation dialog
-// that a reset asks first ("waringPanel").
+// The statistics window: a page with one card per classic difficulty and one for the player's
+// custom puzzles (games completed, best and average time, longest win streak, and its reset
+// button), and the confirmation dialog that a reset asks first ("waringPanel").
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,23 +20,25 @@ using plat::Widget;
 
 namespace {
 
-constexpr float kCardHeight = 252;
-constexpr float kCardGap = 14;
+// Five cards fit above the place a host's banner takes, their reset buttons as readable as ever.
+constexpr float kCardHeight = 204;
+constexpr float kCardGap = 6;
 constexpr float kTitleRow = 80;
 // The reset button: its label (0.36 of its height) is 28 units, 14 pixels on a 360x640 phone.
 constexpr plat::Vec2 kResetButton{216, 78};
-constexpr float kCellHeight = 80;
-const char* const kModeTerms[] = {"classic_easy", "classic_medium", "classic_hard", "classic_expert"};
+constexpr float kCellHeight = 58;
+const char* const kLineTerms[] = {"classic_easy", "classic_medium", "classic_hard", "classic_expert", "stats_custom"};
+static_assert(std::size(kLineTerms) == sudoku::StatisticsData::kLines);
 
 // One figure of a card: caption over value, in the cell at column `col`, row `row`.
 Widget* Figure(Kit& kit, Widget* card, const std::string& term, const std::string& name, int col, int row) {
   float cellWidth = page::kCardWidth / 2;
   float x = cellWidth * (col + 0.5f);
   float y = kTitleRow + kCellHeight * row;
-  PlaceAt(kit.Label(card, name + "Caption", plat::Tr(term), 22, kit.SubTextColor(), {cellWidth - 40, 32}), x,
-          y + 18);
-  Widget* value = kit.Label(card, name, "0", 36, kit.TextColor(), {cellWidth - 40, 48}, true);
-  PlaceAt(value, x, y + 52);
+  PlaceAt(kit.Label(card, name + "Caption", plat::Tr(term), 20, kit.SubTextColor(), {cellWidth - 40, 26}), x,
+          y + 12);
+  Widget* value = kit.Label(card, name, "0", 30, kit.TextColor(), {cellWidth - 40, 36}, true);
+  PlaceAt(value, x, y + 40);
   return value;
 }
 
@@ -56,10 +59,10 @@ void BuildStatisticsWindow(GameScreen& s) {
   Popup p = MakePage(kit, s.root, "statisticsPanel", "stats_title", [owner] { (*owner)->OnClickBack(); });
   sudoku::StatisticsData* stats = *owner = p.window->AddComponent<sudoku::StatisticsData>();
 
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < sudoku::StatisticsData::kLines; ++i) {
     std::string n = std::to_string(i);
     Widget* card = MakeCard(kit, p.card, "Mode" + n, page::kFirstCardTop + i * (kCardHeight + kCardGap), kCardHeight);
-    PlaceAt(kit.Label(card, "Mode", plat::Tr(kModeTerms[i]), 30, kit.TextColor(), {300, 44}, true,
+    PlaceAt(kit.Label(card, "Mode", plat::Tr(kLineTerms[i]), 30, kit.TextColor(), {300, 44}, true,
                       plat::TextAlign::Left),
             32 + 150, kTitleRow / 2 + 4);
     Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), kResetButton, false,

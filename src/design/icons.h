@@ -40,5 +40,7 @@ inline constexpr char kCrown[] = "crown";
 inline constexpr char kStarOutline[] = "star_outline";
 inline constexpr char kClose[] = "close";
 inline constexpr char kMail[] = "mail";
+inline constexpr char kShare[] = "share";
+inline constexpr char kMenu[] = "menu";          // three lines: a list
 
 }  // namespace design::icon

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "design/custom_windows.h"
 #include "design/icons.h"
 #include "design/screen_frames.h"
 #include "design/screens.h"
@@ -11,7 +12,9 @@
 #include "design/themes.h"
 #include "design/ui_kit.h"
 #include "platform/localization.h"
+#include "screens/c_utils.h"
 #include "screens/change_the_me.h"
+#include "screens/custom_import.h"
 #include "screens/desktop_keys.h"
 #include "screens/difficulty_item.h"
 #include "screens/init_controller.h"
@@ -45,11 +48,11 @@ void SetColours(sudoku::InitController* init, sudoku::ChangeTheMe* change) {
 
 Widget* BuildStartTitle(Kit& kit, Widget* parent) {
   Widget* mark = plat::MakeIcon(parent, "TitleMark", icon::kSudokuMark, {208, 208}, kit.theme.darkColor);
-  PlaceAt(mark, kCentreX, 300);
+  PlaceAt(mark, kCentreX, start_layout::kTitleMarkY);
   Widget* title = kit.Label(parent, "Title", plat::Tr("game_title"), 84, kit.TextColor(), {600, 110}, true);
-  PlaceAt(title, kCentreX, 478);
+  PlaceAt(title, kCentreX, start_layout::kTitleMarkY + 178);
   PlaceAt(kit.Label(parent, "Subtitle", plat::Tr("start_subtitle"), 30, kit.SubTextColor(), {600, 44}), kCentreX,
-          544);
+          start_layout::kTitleMarkY + 244);
   return mark;
 }
 
@@ -111,6 +114,15 @@ void BuildStartScreen(Widget* parent) {
   change->medium_bt = buttons[1];
   change->hard_bt = buttons[2];
   change->expert_bt = buttons[3];
+
+  // The player's own puzzles; their windows go over everything else.
+  sudoku::CustomImport* imports = AddCustomImport(controllers);
+  BuildCustomEntries(kit, root, imports, start_layout::kCustomY);
+  BuildCustomWindows(kit, root, imports, false);
+  imports->links.Play = [] { sudoku::CUtils::LoadScene(design::kClassicScreen, true); };
+  imports->links.Pastes = [] { return true; };
+  imports->links.BoardPuzzle = [] { return std::string(); };  // no board here
+  init->links.WindowTakesBackKey = [imports] { return imports->TakeBackKey(); };
 }
 
 }  // namespace design

@@ -19,8 +19,11 @@ std::array<plat::Widget*, 4> BuildDifficultyButtons(Kit& kit, plat::Widget* pare
 
 namespace start_layout {
 inline constexpr plat::Vec2 kChoice{560, 104};
-inline constexpr float kClassicY = 664;
-inline constexpr float kDailyY = 792;
+inline constexpr float kTitleMarkY = 250;
+inline constexpr float kClassicY = 612;
+inline constexpr float kDailyY = 736;
+// The player's own puzzles: "Paste a puzzle" and "Your puzzles" below the difficulties.
+inline constexpr float kCustomY = 1160;
 }  // namespace start_layout
 
 }  // namespace design

@@ -25,6 +25,7 @@ std::vector<std::string> DesktopKeys::ControlsFor(const std::string& key) {
   if (key == "f") return {"FillNotesButton"};
   if (key == "h") return {"HintButton"};
   if (key == "?") return {"CoachButton"};
+  if (key == "ctrl+c") return {"ShareButton"};  // copies the puzzle, as the bar's Share does
   if (key == "p") return {"pausePanel/ContinueButton", "PauseButton"};  // P pauses, P again resumes
   return {};
 }

@@ -94,7 +94,8 @@ void DialogTriggers::OnThirdMistake(int mistakes) {
 void DialogTriggers::LeaveWinDialog() {
   SudokuManager* board = SudokuManager::intance;
   if (!board) return;
-  bool classic = GameManager::IsClassic;
+  // A custom game has no difficulty to move up from, nor a last level.
+  bool classic = GameManager::IsClassic && !GameManager::InCustom();
   int phase = GameMaster::PhaseNum();
   const IntProp* streak = GameManager::WinOf(phase);
   const IntProp* last = GameManager::LastLoadedOf(phase);

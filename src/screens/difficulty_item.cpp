@@ -26,6 +26,7 @@ void DifficultyItem::Start() {
 }
 
 void DifficultyItem::OnClick() {
+  GameManager::CustomMode = 0;
   GameManager::IsClassic = true;
   CUtils::LoadScene(1, true);
   if (phase < 0 || phase > 3) return;

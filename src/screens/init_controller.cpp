@@ -4,6 +4,7 @@
 #include "host/analytics_events.h"
 #include "platform/app_shell.h"
 #include "platform/input.h"
+#include "platform/links.h"
 #include "screens/c_utils.h"
 #include "screens/theme_colours.h"
 #include "state/game_manager.h"
@@ -22,13 +23,16 @@ void InitController::Start() {
 }
 
 void InitController::Update() {
-  if (plat::Input::Get().BackKeyDown()) plat::AppShell::Get().Quit();
+  if (!plat::Input::Get().BackKeyDown()) return;
+  if (plat::CallOr(links.WindowTakesBackKey, false)) return;
+  plat::AppShell::Get().Quit();
 }
 
 void InitController::OnClick(int index) {
   if (index == 2) {
     AdSdk::Instance->showFullAds(
         [] {
+          GameManager::CustomMode = 0;  // Classic: the game of the chosen difficulty, not a custom one
           GameManager::IsClassic = true;
           CUtils::LoadScene(1, true);
         },
@@ -38,6 +42,7 @@ void InitController::OnClick(int index) {
     GameManager::DailyNumber = CalendarEntry::FromStartScreen;
     AdSdk::Instance->showFullAds(
         [] {
+          GameManager::CustomMode = 0;
           GameManager::IsClassic = false;
           CUtils::LoadScene(2, true);
         },

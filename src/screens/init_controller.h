@@ -26,6 +26,13 @@ class InitController : public plat::Component {
   plat::Color theMe_02{1, 1, 1, 1};
   plat::Widget* title_image = nullptr;
 
+  struct Links {
+    // A window of the screen in front (the player's own puzzles) closes on the back key, which
+    // then does not quit; false when none is open.
+    std::function<bool()> WindowTakesBackKey;
+  };
+  Links links;
+
   // The advertisement placements of the two choices.
   static inline const char* const kClassicPlacement = "classic";
   static inline const char* const kDailyPlacement = "daily";

@@ -37,6 +37,7 @@ void InitGame::OnClick(int index) {
   // would be ignored and leave it out of place, so the choice waits for a tap on the panel at rest.
   if (Sliding()) return;
   if (index == 2) {
+    GameManager::CustomMode = 0;  // Classic: a custom game is left
     GameManager::TempScence = ScreenState::ClassicGame;
     GameManager::IsClassic = true;
     GameManager::DailyNumber = CalendarEntry::FromGameScreen;
@@ -50,6 +51,7 @@ void InitGame::OnClick(int index) {
     AdSdk::Instance->showFullAds(
         [this] {
           GameManager::TempScence = ScreenState::CalendarFromStart;
+          GameManager::CustomMode = 0;
           GameManager::IsClassic = false;
           GameManager::DailyNumber = CalendarEntry::FromStartScreen;
           Hide();

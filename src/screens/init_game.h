@@ -30,6 +30,8 @@ class InitGame : public plat::Component {
   void Show();
   void Hide();
   bool IsShowing() const;
+  // Whether the panel is over the board (shown, or sliding in) rather than waiting beside it.
+  bool OnScreen() const { return panel && panel->localPosition().x > -kSlide / 2; }
   // 2 Classic, 1 Daily; any other index, or any while the panel slides, does nothing.
   void OnClick(int index);
   // A difficulty button (0 Easy .. 3 Expert): that difficulty becomes the chosen one and its

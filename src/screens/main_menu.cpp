@@ -12,6 +12,7 @@
 #include "platform/localization.h"
 #include "platform/parse_number.h"
 #include "platform/tweener.h"
+#include "screens/custom_import.h"
 #include "screens/pause_panel.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
@@ -92,15 +93,18 @@ void MainMenu::Temp() {
     SetActive(dailyIcon, true);
     SetActive(home_back, true);
     SetActive(dail_back, false);
+    SetActive(shareButton, true);
   } else {
     SetActive(home_back, false);
     SetActive(dail_back, true);
     SetActive(dailyIcon, false);
+    SetActive(shareButton, false);
     UpdateDailyWrong();
     UpdateDailyUI();
   }
-  for (plat::Widget* caption : modeCaptions)
-    if (caption) caption->SetText(plat::Tr(GameManager::IsClassic ? "bar_difficulty" : "bar_daily"));
+  const char* caption = GameManager::InCustom() ? "bar_custom" : GameManager::IsClassic ? "bar_difficulty" : "bar_daily";
+  for (plat::Widget* w : modeCaptions)
+    if (w) w->SetText(plat::Tr(caption));
   // The stored time is shown at once, also when the clock does not count (the game was left
   // paused), so the label is never blank until the next tick.
   if (GameManager::IsClassic)
@@ -117,12 +121,16 @@ void MainMenu::ChangeMode() {
 }
 
 void MainMenu::UpdateModeUI() {
+  if (GameManager::InCustom()) {
+    SetText(modeLable, CustomGradeText());
+    return;
+  }
   int phase = GameMaster::PhaseNum();
   SetText(modeLable, IsDifficulty(phase) ? plat::Tr(kModeTerms[phase]) : GameModeName(GameManager::GameMode));
 }
 
 void MainMenu::UpdateWrongUI() {
-  if (const IntProp* wrongs = GameManager::WrongNumberOf(GameMaster::PhaseNum()))
+  if (const IntProp* wrongs = GameManager::PlayWrongNumberOf(GameMaster::PhaseNum()))
     SetText(wrongLable, GameManager::MistakesText(wrongs->Get()));
 }
 
@@ -139,7 +147,7 @@ void MainMenu::UpdateNewTimeUI(float time) { SetText(timeLable, GameManager::Get
 void MainMenu::DailyTimeUI() { UpdateNewTimeUI(GameManager::GameTime); }
 
 void MainMenu::UpdateTimeUI() {
-  if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) UpdateNewTimeUI(*time);
+  if (const FloatProp* time = GameManager::PlayTimeOf(GameManager::GameMode)) UpdateNewTimeUI(*time);
 }
 
 plat::Routine MainMenu::UpdateTime() {
@@ -153,7 +161,7 @@ plat::Routine MainMenu::UpdateTime() {
     bool finished = SudokuManager::intance && SudokuManager::intance->winBooked();
     if (!GameManager::IsGamePause && !finished && !OfferShown()) {
       if (GameManager::IsClassic) {
-        if (const FloatProp* time = GameManager::TimeOf(GameManager::GameMode)) {
+        if (const FloatProp* time = GameManager::PlayTimeOf(GameManager::GameMode)) {
           *time += 1.0f;
           UpdateNewTimeUI(*time);
         }
@@ -185,7 +193,8 @@ void MainMenu::PauseBehindWindow() {
 void MainMenu::QuitThis() { GameManager::IsGamePause = true; }
 
 bool MainMenu::OfferShown() {
-  return Stack() && Stack()->AnyRegistered({"freeHint", "fiveStart", "GameCompleted"});
+  return Stack() && Stack()->AnyRegistered(
+                       {"freeHint", "fiveStart", "GameCompleted", "ImportPanel", "ImportRefused", "SharePanel"});
 }
 
 // A running game needs the pause window, and so does one that stands only for a moment with no
@@ -242,6 +251,7 @@ void MainMenu::OpenHardGame() { OpenGame(2, ev::DiffClickHard); }
 void MainMenu::OpenExpertGame() { OpenGame(3, ev::DiffClickExpert); }
 
 void MainMenu::StartGame(int mode, bool showAd) {
+  GameManager::CustomMode = 0;  // a Classic game of a difficulty: a custom game is left
   GameManager::GameMode = mode;
   GameMaster::SetPhaseNum(mode);
   if (SudokuManager::intance) SudokuManager::intance->LoadNewGame(showAd);
@@ -271,10 +281,23 @@ void MainMenu::FailClickNewGame() {
     return;
   }
   int phase = GameMaster::PhaseNum();
+  if (GameManager::InCustom()) {
+    // A lost custom game starts its puzzle over: there is no other one to give.
+    GameManager::CustomWin = 0;
+    ResumeGame();
+    if (SudokuManager::intance) SudokuManager::intance->RestartCustomGame();
+    return;
+  }
   if (!IsDifficulty(phase)) return;
   *GameManager::WinOf(phase) = 0;
   ResumeGame();
   StartGame(phase, true);
+}
+
+void MainMenu::LeaveCustom() {
+  QuitThis();
+  plat::Call(links.InitGameShow);
+  GameManager::TempScence = ScreenState::StartScreen;
 }
 
 // ---------------- leaving the game and switching modes ----------------

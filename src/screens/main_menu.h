@@ -46,6 +46,7 @@ class MainMenu : public plat::Component {
   plat::Widget* dailyIcon = nullptr;      // classic-only bar element
   plat::Widget* home_back = nullptr;      // classic-only bar element
   plat::Widget* dail_back = nullptr;      // daily-only bar element
+  plat::Widget* shareButton = nullptr;    // copies the puzzle: a Classic or custom game only
   // Captions over the mode label (the bar's, the pause window's): "Difficulty" in a classic
   // game, "Daily" over the date of a daily one.
   std::vector<plat::Widget*> modeCaptions;
@@ -115,6 +116,8 @@ class MainMenu : public plat::Component {
   void JudgePhause(bool showAd);
   void RestartGame();
   void FailClickNewGame();
+  // A custom game was won and left: the start panel, as after leaving a game.
+  void LeaveCustom();
 
   // ---- leaving the game and switching modes ----
   void BackToClassic();
@@ -145,7 +148,8 @@ class MainMenu : public plat::Component {
   // Whether losing focus should open the pause window.
   bool NeedsPauseWindow() const;
   // Whether a window that opens by itself over the board (the free hints, the rating, the
-  // completion) is up: the board cannot be played then, so its clock stands.
+  // completion), or one of a pasted or copied puzzle, is up: the board cannot be played then, so
+  // its clock stands.
   static bool OfferShown();
   void OpenGame(int mode, const char* event);
   int focusListener_ = 0;

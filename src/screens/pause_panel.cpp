@@ -1,6 +1,7 @@
 #include "screens/pause_panel.h"
 
 #include "platform/localization.h"
+#include "screens/custom_import.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
 
@@ -19,6 +20,12 @@ void PausePanel::Fill() {
     SetText(levelModel, GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
     SetText(wrongText, GameManager::MistakesText(GameManager::DailyWrong));
     SetText(timeLabel, GameManager::GetTimeString(GameManager::GameTime));
+    return;
+  }
+  if (GameManager::InCustom()) {
+    SetText(levelModel, CustomGradeText());
+    SetText(wrongText, GameManager::MistakesText(GameManager::CustomWrongNumber));
+    SetText(timeLabel, GameManager::GetTimeString(GameManager::CustomTime));
     return;
   }
   int phase = GameMaster::PhaseNum();

@@ -16,22 +16,39 @@ float Shown(float t) { return std::isfinite(t) && t > 0 ? t : 0; }
 void SetText(plat::Widget* w, const std::string& t) {
   if (w) w->SetText(t);
 }
+
+// The keys of one line: a difficulty's, or the custom puzzles' own.
+struct Figures {
+  const IntProp* pass;
+  const FloatProp* best;
+  const FloatProp* total;
+  const IntProp* lastWin;
+  const IntProp* win;
+};
+Figures FiguresOf(int line) {
+  if (line == StatisticsData::kCustomLine)
+    return {&GameManager::CustomPass, &GameManager::CustomHighScoreTime, &GameManager::TotalCustomTime,
+            &GameManager::CustomLastWin, &GameManager::CustomWin};
+  return {GameManager::PassOf(line), GameManager::HighScoreTimeOf(line), GameManager::TotalTimeOf(line),
+          GameManager::LastWinOf(line), GameManager::WinOf(line)};
+}
 }  // namespace
 
 StatisticsData::Texts StatisticsData::TextsOf(int mode) {
-  int completed = *GameManager::PassOf(mode);
-  float best = *GameManager::HighScoreTimeOf(mode);
-  float total = *GameManager::TotalTimeOf(mode);
+  Figures f = FiguresOf(mode);
+  int completed = *f.pass;
+  float best = *f.best;
+  float total = *f.total;
   Texts t;
   t.complete = Count(completed);
   t.best = GameManager::GetTimeString(best == GameManager::kNoBestTime ? 0 : Shown(best));
   t.average = GameManager::GetTimeString(total != 0 && completed > 0 ? Shown(total) / static_cast<float>(completed) : 0);
-  t.longWin = Count(*GameManager::LastWinOf(mode));
+  t.longWin = Count(*f.lastWin);
   return t;
 }
 
 void StatisticsData::UpdateUI() {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kLines; ++i) {
     Texts t = TextsOf(i);
     SetText(complete[i], t.complete);
     SetText(bestTime[i], t.best);
@@ -57,13 +74,14 @@ void StatisticsData::OnClickReset(int index) {
 void StatisticsData::OnClickOK() {
   AdSdk::Instance->showFullAds(
       [this] {
-        int mode = temp_index - 1;
-        if (mode >= 0 && mode <= 3) {
-          *GameManager::HighScoreTimeOf(mode) = GameManager::kNoBestTime;
-          *GameManager::PassOf(mode) = 0;
-          *GameManager::LastWinOf(mode) = 0;
-          *GameManager::TotalTimeOf(mode) = 0;
-          *GameManager::WinOf(mode) = 0;
+        int line = temp_index - 1;
+        if (line >= 0 && line < kLines) {
+          Figures f = FiguresOf(line);
+          *f.best = GameManager::kNoBestTime;
+          *f.pass = 0;
+          *f.lastWin = 0;
+          *f.total = 0;
+          *f.win = 0;
         }
         UpdateUI();
         ExtentionMethods::Deactivate(warning);

@@ -83,6 +83,17 @@ const IntProp* GameManager::LastWinOf(int m) {
   return Pick(p, m);
 }
 
+const BoardProp* GameManager::PlaySavedGameOf(int m) { return InCustom() ? &SavedCustomGame : SavedGameOf(m); }
+const FloatProp* GameManager::PlayTimeOf(int m) { return InCustom() ? &CustomTime : TimeOf(m); }
+const IntProp* GameManager::PlayWrongNumberOf(int m) { return InCustom() ? &CustomWrongNumber : WrongNumberOf(m); }
+const IntProp* GameManager::PlayPassOf(int m) { return InCustom() ? &CustomPass : PassOf(m); }
+const FloatProp* GameManager::PlayTotalTimeOf(int m) { return InCustom() ? &TotalCustomTime : TotalTimeOf(m); }
+const FloatProp* GameManager::PlayHighScoreTimeOf(int m) {
+  return InCustom() ? &CustomHighScoreTime : HighScoreTimeOf(m);
+}
+const IntProp* GameManager::PlayWinOf(int m) { return InCustom() ? &CustomWin : WinOf(m); }
+const IntProp* GameManager::PlayLastWinOf(int m) { return InCustom() ? &CustomLastWin : LastWinOf(m); }
+
 void GameManager::PlaySound(const plat::AudioClip* clip) {
   if (!clip) plat::LogError("sound File not set");
   if (clip && IsSound && audioSource) audioSource->PlayOneShot(*clip);

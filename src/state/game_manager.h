@@ -112,6 +112,23 @@ struct GameManager {
   static int32_t InitialHints();  // GetConfigData.initialHit, read at each access
   static inline const IntProp Hints{{"Hints"}, 1, &GameManager::InitialHints};
 
+  // ---- custom puzzles: the player's own, played beside Classic and Daily under keys of their own ----
+  // 1 while the game screen plays the custom puzzle rather than a Classic difficulty (read only
+  // in a Classic-style game: a daily game is never a custom one).
+  static inline const IntProp CustomMode{{"CustomMode"}, 0};
+  static inline const BoardProp SavedCustomGame{{"savedCustomGame"}};
+  static inline const FloatProp CustomTime{{"CustomTime"}, 0};
+  static inline const IntProp CustomWrongNumber{{"CustomWrongNumber"}, 0};
+  static inline const IntProp CustomPass{{"CustomPass"}, 0};
+  static inline const FloatProp TotalCustomTime{{"TotalCustomTime"}, 0};
+  static inline const FloatProp CustomHighScoreTime{{"CustomHighScore"}, kNoBestTime};
+  static inline const IntProp CustomWin{{"CustomWin"}, 0};
+  static inline const IntProp CustomLastWin{{"CustomLastWin"}, 0};
+  // The last puzzles imported, newest first, as JSON (state/custom_puzzles.h).
+  static inline const StringProp CustomPuzzles{{"CustomPuzzles"}, "[]"};
+  // The game screen plays the custom puzzle now.
+  static bool InCustom() { return IsClassic && CustomMode == 1; }
+
   // ---- counters kept for reporting ----
   static inline const IntProp TotalOpenGame{{"TotalOpenGame"}, 0};
   static inline const IntProp DayOpenGame{{"DayOpenGame", KeyForm::PerDay}, 0};
@@ -144,6 +161,16 @@ struct GameManager {
   static const FloatProp* HighScoreTimeOf(int mode);
   static const IntProp* WinOf(int mode);
   static const IntProp* LastWinOf(int mode);
+
+  // ---- the game being played: a custom game's own keys, else those of difficulty `mode` ----
+  static const BoardProp* PlaySavedGameOf(int mode);
+  static const FloatProp* PlayTimeOf(int mode);
+  static const IntProp* PlayWrongNumberOf(int mode);
+  static const IntProp* PlayPassOf(int mode);
+  static const FloatProp* PlayTotalTimeOf(int mode);
+  static const FloatProp* PlayHighScoreTimeOf(int mode);
+  static const IntProp* PlayWinOf(int mode);
+  static const IntProp* PlayLastWinOf(int mode);
 
   // ---- services ----
   // Plays a clip once on the game's audio output when sound is on; a missing clip logs

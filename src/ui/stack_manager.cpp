@@ -87,6 +87,10 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
          Close(s.FiveHintLevel);
        }},
       {"exitPanel", [](StackManager& s) { Close(s.exitPanel); }},
+      {"ImportPanel", [](StackManager& s) { Close(s.ImportPanel); }},
+      {"ImportRefused", [](StackManager& s) { Close(s.ImportRefused); }},
+      {"YourPuzzles", [](StackManager& s) { Close(s.YourPuzzles); }},
+      {"SharePanel", [](StackManager& s) { Close(s.SharePanel); }},
   };
   for (auto& [name, row] : kTable)
     if (currentScreen == name) {

@@ -5,7 +5,7 @@
 // acts on the most recently registered window through a fixed table, or opens the exit
 // confirmation when nothing is registered.
 //
-// The screen design sets the seventeen window references and fills `links` with the calls the
+// The screen design sets the twenty-one window references and fills `links` with the calls the
 // table makes into the game screen (MainMenu), the board controller (SudokuManager), the daily
 // panel (DailyJump) and the calendar. An unset link is skipped; the window is still closed.
 
@@ -46,6 +46,11 @@ class StackManager : public plat::Component {
   plat::Widget* ErrorHintPanel = nullptr;
   plat::Widget* FiveHintLevel = nullptr;
   plat::Widget* exitPanel = nullptr;
+  // The player's own puzzles: the grade before play, a refusal, the kept puzzles, a copy.
+  plat::Widget* ImportPanel = nullptr;
+  plat::Widget* ImportRefused = nullptr;
+  plat::Widget* YourPuzzles = nullptr;
+  plat::Widget* SharePanel = nullptr;
 
   plat::WidgetRef gamePlayScreen;  // the board's screen object; null once destroyed
   plat::Widget* GamePlayScreen() const { return gamePlayScreen.get(); }

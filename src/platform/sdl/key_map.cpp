@@ -31,6 +31,8 @@ constexpr KeyRow kKeys[] = {
     {SDLK_KP_PERIOD, "delete", "delete", "", ""},
     {SDLK_z, "", "", "ctrl+z", "ctrl+shift+z"},
     {SDLK_y, "", "", "ctrl+y", "ctrl+y"},
+    {SDLK_v, "", "", "ctrl+v", ""},
+    {SDLK_c, "", "", "ctrl+c", ""},
     {SDLK_f, "f", "f", "", ""},
     {SDLK_n, "n", "n", "", ""},
     {SDLK_u, "u", "u", "", ""},

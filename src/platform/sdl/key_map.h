@@ -2,7 +2,8 @@
 
 // Desktop keys to the names the game reads from Input::KeyDown: Escape and the platform back
 // button are "back"; arrows move, 1-9 enter, Backspace/Delete erase, N notes, U or Ctrl+Z
-// undo, H hint, P pause, ? the coach. Other keys give an empty name.
+// undo, H hint, P pause, ? the coach, Ctrl+V paste and Ctrl+C copy a puzzle. Other keys give an
+// empty name.
 
 #include <SDL.h>
 
