@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/clipboard_commands.h"
 #include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/dev_host.h"
@@ -97,6 +98,7 @@ TEST(CommandLine, HelpListsEveryScriptCommand) {
   app::RegisterHostCommands();
   app::RegisterShotCommand();
   app::RegisterGameCommands();
+  app::RegisterClipboardCommands();
   std::set<std::string> helped;
   for (const auto& line : app::ScriptCommandHelp()) helped.insert(line.usage.substr(0, line.usage.find(' ')));
   auto names = app::ScriptRunner::Names();

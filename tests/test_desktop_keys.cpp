@@ -33,6 +33,7 @@ TEST(DesktopKeys, ArrowsStayOnTheBoard) {
   EXPECT_EQ(DesktopKeys::PlacesDigitOf("shift+7"), 7);
   for (const char* other : {"7", "shift+0", "shift+tab", "shift+77"}) EXPECT_EQ(DesktopKeys::PlacesDigitOf(other), 0) << other;
   EXPECT_EQ(DesktopKeys::ControlsFor("?"), std::vector<std::string>{"CoachButton"});
+  EXPECT_EQ(DesktopKeys::ControlsFor("ctrl+c"), std::vector<std::string>{"ShareButton"});
   EXPECT_TRUE(DesktopKeys::ControlsFor("q").empty());
 }
 

@@ -48,6 +48,8 @@ TEST(RenderKeys, DesktopKeysMapToTheGameKeys) {
       {SDLK_5, KMOD_LSHIFT, false, "shift+5"}, {SDLK_5, KMOD_LSHIFT, true, ""},
       {SDLK_SLASH, KMOD_LSHIFT, false, "?"}, {SDLK_QUESTION, 0, false, "?"},  // the coach
       {SDLK_SLASH, 0, false, ""},
+      {SDLK_v, KMOD_LCTRL, false, "ctrl+v"}, {SDLK_c, KMOD_RCTRL, false, "ctrl+c"},
+      {SDLK_v, 0, false, ""},              {SDLK_c, 0, false, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyName(c.sym, c.mod, c.repeat), c.name) << SDL_GetKeyName(c.sym);
 }

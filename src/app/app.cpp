@@ -189,6 +189,7 @@ bool Run::PrepareFiles(std::string* error) {
     return plat::Fail(error, "missing game resources: " + resources + " is not a folder");
   plat::ResourceLoader::Get().SetRoot(resources);
   plat::Localization::Get().Load(options_.lang.empty() ? plat::Localization::SystemLanguage() : options_.lang);
+  if (!CheckPuzzle(error)) return false;  // before the store: a refused puzzle changes nothing
 
   plat::DateTime start;
   if (options_.now) start = *options_.now;
@@ -261,9 +262,9 @@ bool Run::CheckPuzzle(std::string* error) {
 #ifndef __EMSCRIPTEN__
   // At the command line a puzzle that cannot be played ends the run (in a page the game opens
   // and says why, over the start screen).
-  if (options_.puzzle.empty()) return true;
-  sudoku::logic::Import verdict = sudoku::logic::ImportPuzzle(options_.puzzle);
-  bool nothing = options_.puzzle.find_first_not_of(" \t\r\n") == std::string::npos;
+  if (!options_.puzzle) return true;
+  sudoku::logic::Import verdict = sudoku::logic::ImportPuzzle(*options_.puzzle);
+  bool nothing = options_.puzzle->find_first_not_of(" \t\r\n") == std::string::npos;
   if (verdict.ok() && !nothing) return true;
   startStatus_ = 2;
   return plat::Fail(error, "--puzzle: " + sudoku::RefusalText(verdict, nothing, plat::Tr));
@@ -275,7 +276,7 @@ bool Run::CheckPuzzle(std::string* error) {
 
 bool Run::Start(std::string* error) {
   plat::AppShell::Get().ClearQuit();  // a quit belongs to the run that asked for it
-  if (!PrepareFiles(error) || !CheckPuzzle(error) || !PrepareHost(error)) return false;
+  if (!PrepareFiles(error) || !PrepareHost(error)) return false;
   plat::DisplayOptions dopts;
   dopts.headless = options_.headless;
   dopts.windowWidth = options_.windowWidth;
@@ -288,7 +289,7 @@ bool Run::Start(std::string* error) {
     return plat::Fail(error, displayError + " (to run without a window, use --headless)");
   BuildTree();
   // The start screen shows the puzzle's grade before play (or why it cannot be played).
-  if (!options_.puzzle.empty()) plat::Clipboard::Get().Paste(options_.puzzle);
+  if (options_.puzzle) plat::Clipboard::Get().Paste(*options_.puzzle);
   return true;
 }
 

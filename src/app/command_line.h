@@ -18,7 +18,7 @@ struct Options {
   double adSeconds = 0;         // dev host cards; 0: answered at once, nothing shown
   bool banner = false;          // the dev host shows its banner strip (also with adSeconds > 0)
   bool showLog = false;         // the captured error messages also in a list over the game
-  std::string puzzle;           // --puzzle: a puzzle of the player's own, as pasted
+  std::optional<std::string> puzzle;  // --puzzle: a puzzle of the player's own, as pasted
   bool help = false;
   bool version = false;
 };

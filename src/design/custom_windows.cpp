@@ -76,6 +76,17 @@ void BuildPuzzlesPage(Kit& kit, Widget* root, sudoku::CustomImport* imports) {
   Popup p = MakePage(kit, root, "YourPuzzles", "yours_title", [imports] { imports->ClosePuzzles(); });
   const float listHeight = kRowHeight * sudoku::CustomImport::kRows + 16;
   Widget* list = MakeCard(kit, p.card, "List", page::kFirstCardTop, listHeight);
+  // As high as the puzzles it shows (none: no card at all).
+  list->SetLayout([](Widget& w) {
+    int shown = 0;
+    for (int i = 0; i < w.childCount(); ++i) shown += w.child(i)->activeSelf() ? 1 : 0;
+    float height = shown > 0 ? kRowHeight * static_cast<float>(shown) + 16 : 0;
+    if (w.size().y == height) return;
+    w.SetSize(w.size().x, height);
+    PlaceAt(&w, plat::kDesignWidth / 2, page::kFirstCardTop + height / 2);
+    for (int i = 0; i < w.childCount(); ++i)  // the rows from the card's top edge
+      PlaceAt(w.child(i), page::kCardWidth / 2, 8 + kRowHeight * (static_cast<float>(i) + 0.5f));
+  });
   const float rowWidth = page::kCardWidth - 16;
   for (int i = 0; i < sudoku::CustomImport::kRows; ++i) {
     Widget* row = kit.Button(list, "Puzzle" + std::to_string(i), {rowWidth, kRowHeight - 4}, {}, 14,

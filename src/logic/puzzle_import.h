@@ -61,7 +61,8 @@ Import ImportPuzzle(std::string_view text);
 // and pairs, Hard the rest of those, Expert anything harder that logic still solves.
 enum class PuzzleDifficulty { Easy, Medium, Hard, Expert, NeedsGuessing };
 // The highest rating of a locked-candidates / pairs puzzle in the Medium set; above it they are
-// Hard (the sets split that tier by rating, gentlest first).
+// Hard (the sets split that tier by rating, gentlest first; a few puzzles of the Hard set share
+// this rating with the last Medium ones, and a puzzle rated so counts as Medium).
 inline constexpr int kMediumPairsMaxScore = 10750;
 inline constexpr int kEasyMinGivens = 36;
 PuzzleDifficulty DifficultyOf(const Grade& grade);
