@@ -153,12 +153,11 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (gameCompletedDailog) gameCompletedDailog->SetBlocksRaycasts(true);
   TimeUI();
   SetCompleteUI();
-  // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
-  // booked under are not a difficulty the player chose for it. A custom one by its grade.
+  // A custom puzzle is named by its grade, as the bar names it.
   if (GameManager::InCustom()) {
     if (modeCaption) modeCaption->SetText(plat::Tr("bar_custom"));
     if (modeLbl) modeLbl->SetText(plat::Tr(GradeTerm(CustomGameGrade())));
-    return;
+    co_return;
   }
   // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
   // booked under are not a difficulty the player chose for it.

@@ -11,6 +11,7 @@ void LimitFromNextMistake() {
     wrong = CountUnderNewLimit(wrong);
   }
   GameManager::DailyWrong = CountUnderNewLimit(GameManager::DailyWrong);
+  GameManager::CustomWrongNumber = CountUnderNewLimit(GameManager::CustomWrongNumber);
   KeptDailyGame::LimitMistakes(CountUnderNewLimit);
 }
 
