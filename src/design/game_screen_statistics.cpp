@@ -34,7 +34,7 @@ static_assert(std::size(kLineTerms) == sudoku::StatisticsData::kLines);
 Widget* Figure(Kit& kit, Widget* card, const std::string& term, const std::string& name, int col, int row) {
   float cellWidth = page::kCardWidth / 2;
   float x = cellWidth * (col + 0.5f);
-  float y = kTitleRow + kCellHeight * row;
+  float y = kTitleRow + 4 + kCellHeight * row;
   PlaceAt(kit.Label(card, name + "Caption", plat::Tr(term), 20, kit.SubTextColor(), {cellWidth - 40, 26}), x,
           y + 12);
   Widget* value = kit.Label(card, name, "0", 30, kit.TextColor(), {cellWidth - 40, 36}, true);
@@ -67,7 +67,7 @@ void BuildStatisticsWindow(GameScreen& s) {
             32 + 150, kTitleRow / 2 + 4);
     Widget* reset = kit.WideButton(card, "Reset" + std::to_string(i + 1), plat::Tr("stats_reset"), kResetButton, false,
                                    [stats, i] { stats->OnClickReset(i + 1); }, icon::kRestart);
-    PlaceAt(reset, page::kCardWidth - 24 - kResetButton.x / 2, kTitleRow / 2 + 8);
+    PlaceAt(reset, page::kCardWidth - 24 - kResetButton.x / 2, kTitleRow / 2 + 2);
     stats->complete[i] = Figure(kit, card, "stats_completed", "Complete" + n, 0, 0);
     stats->longWin[i] = Figure(kit, card, "stats_longest", "LongWin" + n, 1, 0);
     stats->bestTime[i] = Figure(kit, card, "stats_best", "Best" + n, 0, 1);
