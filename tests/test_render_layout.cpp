@@ -1,7 +1,8 @@
-// The game fills any window: headless screenshots at a small and a tall phone, a landscape
-// phone and a desktop window show the theme's page colour along every edge (never the colour
-// that shows where nothing is drawn), and the board's frame exactly where the layout's `dump`
-// says, as wide as a portrait screen allows or nearly as tall as a wide one. A window resized
+// The game fills any window: headless screenshots at small and tall phones, a landscape phone
+// and a desktop window show the theme's page colour along every edge (never the colour that
+// shows where nothing is drawn), every control of the bar, the board, the tools and the pad
+// whole on the screen, and the board's frame exactly where the layout's `dump` says, as wide as
+// a portrait screen allows or nearly as tall as a wide one. A window resized
 // between the two arrangements keeps the game and shows the new one in the next frame.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,17 @@ using plat::Color;
 struct PixelRect {
   double x = 0, y = 0, w = 0, h = 0;
 };
+
+// Every active button below `node` whose rectangle does not lie whole on a w x h screen.
+void Outside(const nlohmann::json& node, int w, int h, std::vector<std::string>& out) {
+  if (!node.value("active", false)) return;
+  if (node.contains("interactable")) {
+    const auto& r = node["rect"];
+    double x = r[0], y = r[1], rw = r[2], rh = r[3];
+    if (x < -0.5 || y < -0.5 || x + rw > w + 0.5 || y + rh > h + 0.5) out.push_back(node["name"]);
+  }
+  for (const auto& c : node["children"]) Outside(c, w, h, out);
+}
 
 // The first active widget of that name in a dump, depth first.
 const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& name) {
@@ -96,6 +109,11 @@ class RenderLayout : public ::testing::Test {
     const nlohmann::json* board = FindActive(dump, "Board");
     EXPECT_NE(board, nullptr);
     if (!board) return {};
+    // Every control of the rows within reach: whole on the screen.
+    std::vector<std::string> offScreen;
+    for (const char* row : {"Bar", "BoardRow", "ToolsRow", "PadRow"})
+      if (const nlohmann::json* r = FindActive(dump, row)) Outside(*r, w, h, offScreen);
+    EXPECT_TRUE(offScreen.empty()) << "controls off the screen: " << testing::PrintToString(offScreen);
     PixelRect b{(*board)["rect"][0], (*board)["rect"][1], (*board)["rect"][2], (*board)["rect"][3]};
     // The frame in the theme's strong colour just inside each edge of the rectangle, the page just
     // outside it (away from the rounded corners).
@@ -129,7 +147,8 @@ TEST_F(RenderLayout, EveryWindowShapeIsFilledToTheEdgesWithTheBoardWhereTheLayou
   struct Size {
     int w, h;
   };
-  for (Size sz : {Size{360, 640}, Size{412, 915}, Size{844, 390}, Size{1280, 800}}) {
+  for (Size sz : {Size{360, 640}, Size{390, 844}, Size{412, 915}, Size{430, 932}, Size{1080, 2400}, Size{844, 390},
+                  Size{1280, 800}}) {
     std::string name = std::to_string(sz.w) + "x" + std::to_string(sz.h);
     ASSERT_EQ(Play(Capture(name, dir.string()), sz.w, sz.h), 0) << name;
     ExpectFilled(name, sz.w, sz.h, design::Themes()[0]);
