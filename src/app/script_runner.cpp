@@ -26,30 +26,36 @@ std::vector<std::string> ScriptRunner::Names() {
   return names;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A quoted text from just after its opening quote; \" and \\ stand for " and \. False when the
+// line ends before the closing quote.
+bool ReadQuoted(const std::string& line, size_t& i, std::string& tok) {
+  while (i < line.size()) {
+    char c = line[i++];
+    if (c == '"') return true;
+    if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+    tok += c;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ScriptRunner::Tokenize(const std::string& line, std::vector<std::string>& out, std::string* error) {
   out.clear();
   size_t i = 0, n = line.size();
   while (i < n) {
-    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    while (i < n && IsBlank(line[i])) ++i;
     if (i >= n || line[i] == '#') break;
     std::string tok;
     if (line[i] == '"') {
       ++i;
-      bool closed = false;
-      while (i < n) {
-        char c = line[i++];
-        if (c == '\\' && i < n && (line[i] == '"' || line[i] == '\\')) {
-          tok += line[i++];
-        } else if (c == '"') {
-          closed = true;
-          break;
-        } else {
-          tok += c;
-        }
-      }
-      if (!closed) return plat::Fail(error, "unclosed quote");
+      if (!ReadQuoted(line, i, tok)) return plat::Fail(error, "unclosed quote");
     } else {
-      while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+      while (i < n && !IsBlank(line[i])) tok += line[i++];
     }
     out.push_back(std::move(tok));
   }

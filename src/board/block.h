@@ -11,6 +11,9 @@
 
 namespace sudoku {
 
+class SudokuManager;
+struct Theme;
+
 class Block : public plat::Component {
  public:
   // ---- state, in declaration order ----
@@ -58,6 +61,11 @@ class Block : public plat::Component {
   void Start() override;
 
  private:
+  // The steps of UpdateUI: the place mark and the selection ring, the digit or the notes, and
+  // the background from the selection.
+  void PaintMarks(const Theme& theme, const SudokuManager* board);
+  void PaintDigit(const Theme& theme);
+  void PaintBackground(const Theme& theme, SudokuManager* board);
   bool boardApplied_ = false;
 };
 

@@ -25,6 +25,20 @@ void Pop(plat::Widget* box) {
 void Block::UpdateUI() {
   const Theme& theme = CurrentTheme();
   SudokuManager* board = SudokuManager::intance;
+  PaintMarks(theme, board);
+  if (GameManager::IsGamePause) {
+    if (upperBg) {
+      upperBg->SetActive(true);
+      upperBg->SetColor(theme.boxNormalColor);
+    }
+    return;
+  }
+  if (upperBg) upperBg->SetActive(false);
+  PaintDigit(theme);
+  PaintBackground(theme, board);
+}
+
+void Block::PaintMarks(const Theme& theme, const SudokuManager* board) {
   // The digit's places (the cover, drawn over the cell while paused, hides them).
   if (placeMark) {
     bool marked = board && board->IsPlaceMarked(index);
@@ -39,32 +53,27 @@ void Block::UpdateUI() {
       selectedRing->EditGraphic().borderColor = theme.darkColor;
     selectedRing->SetActive(ringed);
   }
-  if (GameManager::IsGamePause) {
-    if (upperBg) {
-      upperBg->SetActive(true);
-      upperBg->SetColor(theme.boxNormalColor);
-    }
-    return;
-  }
-  if (upperBg) upperBg->SetActive(false);
+}
 
+void Block::PaintDigit(const Theme& theme) {
   if (num == 0) {
     if (hintParent) hintParent->SetActive(true);
     UpdateHint();
     if (lbl) lbl->SetText(std::string());
-  } else {
-    if (hintParent) hintParent->SetActive(false);
-    if (lbl) {
-      lbl->SetText(DigitText(num));
-      if (!canEdit)
-        lbl->SetColor(theme.defultNumColor);
-      else if (IsWoungInput() && GameManager::HighlightDuplicate)
-        lbl->SetColor(theme.wroungNumColor);
-      else
-        lbl->SetColor(theme.rightNumColor);
-    }
+    return;
   }
+  if (hintParent) hintParent->SetActive(false);
+  if (!lbl) return;
+  lbl->SetText(DigitText(num));
+  if (!canEdit)
+    lbl->SetColor(theme.defultNumColor);
+  else if (IsWoungInput() && GameManager::HighlightDuplicate)
+    lbl->SetColor(theme.wroungNumColor);
+  else
+    lbl->SetColor(theme.rightNumColor);
+}
 
+void Block::PaintBackground(const Theme& theme, SudokuManager* board) {
   auto paint = [this](plat::Color c) {
     if (bg) bg->SetColor(c);
   };

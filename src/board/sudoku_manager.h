@@ -211,6 +211,11 @@ class SudokuManager : public plat::Component {
   void WinLevel();
   plat::Routine ShowGameOverPopup();
   plat::Routine WinGameCallback();
+  // Its steps: the cells at distance `ring` (in rows and columns) from the centre flash; the
+  // win dialog is filled for the mode; a daily win that reached a cup shows it and reports it.
+  void FlashRing(int row, int col, int ring);
+  void FillWinDialog(bool classic);
+  void ShowDailyCup(int won);
   // True once the win of the board now shown was booked; cleared when a board is applied.
   bool winBooked() const { return winBooked_; }
 

@@ -107,44 +107,39 @@ plat::Routine SudokuManager::WinGameCallback() {
   bool classic = GameManager::IsClassic;
   GameManager::IsGamePause = true;
   int center = CurrentSelectedIndex();
-  int c = center % 9, r = center / 9;
   DeSelectAll();
-  auto flashAt = [this](int row, int col) {
-    if (row >= 0 && row < 9 && col >= 0 && col < 9) FlashBlock(row * 9 + col);
-  };
   for (int i = 0; i < 9; ++i) {
-    for (int col = c - i; col <= c + i; ++col) flashAt(r - i, col);
-    for (int col = c - i; col <= c + i; ++col) flashAt(r + i, col);
-    for (int row = r - i; row <= r + i; ++row) flashAt(row, c - i);
-    for (int row = r - i; row <= r + i; ++row) flashAt(row, c + i);
+    FlashRing(center / 9, center % 9, i);
     co_await plat::WaitSeconds{0.05f};
   }
   BookBestTime();
   co_await plat::WaitSeconds{0.7f};
+  FillWinDialog(classic);
+}
 
-  auto show = [](plat::Widget* w, bool on) {
-    if (w) w->SetActive(on);
+void SudokuManager::FlashRing(int r, int c, int i) {
+  auto flashAt = [this](int row, int col) {
+    if (row >= 0 && row < 9 && col >= 0 && col < 9) FlashBlock(row * 9 + col);
   };
-  show(title_putong, classic);
-  show(one_putong, classic);
-  show(title_award, !classic);
-  show(one_award, !classic);
+  for (int col = c - i; col <= c + i; ++col) flashAt(r - i, col);
+  for (int col = c - i; col <= c + i; ++col) flashAt(r + i, col);
+  for (int row = r - i; row <= r + i; ++row) flashAt(row, c - i);
+  for (int row = r - i; row <= r + i; ++row) flashAt(row, c + i);
+}
+
+namespace {
+void Show(plat::Widget* w, bool on) {
+  if (w) w->SetActive(on);
+}
+}  // namespace
+
+void SudokuManager::FillWinDialog(bool classic) {
+  Show(title_putong, classic);
+  Show(one_putong, classic);
+  Show(title_award, !classic);
+  Show(one_award, !classic);
   if (bt_text) bt_text->SetText(plat::Tr(classic ? "New Game" : "Continue"));
-  if (!classic) {
-    int won = GameManager::DailyWin;  // booked with the win
-    if (award_num) award_num->SetText(std::to_string(won));
-    if (Cup cup = CupFor(won); cup != Cup::None) {
-      const std::string* icons[] = {&plate_01, &plate_02, &plate_03};
-      const char* events[] = {ev::DailyBronzeCup, ev::DailySilverCup, ev::DailyGoldCup};
-      int i = static_cast<int>(cup) - 1;
-      show(award, false);
-      if (plate) {
-        plate->EditGraphic().icon = *icons[i];
-        plate->SetActive(true);
-      }
-      Analytics::Send(events[i]);
-    }
-  }
+  if (!classic) ShowDailyCup(GameManager::DailyWin);  // booked with the win
   if (gameCompletedDailog) {
     plat::Tweener::Get().CanvasAlpha(gameCompletedDailog, 1.0f, 0.1f);
     if (auto* anim = gameCompletedDailog->GetComponent<plat::TriggerAnimator>()) anim->Play("GameOver");
@@ -157,7 +152,7 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (GameManager::InCustom()) {
     if (modeCaption) modeCaption->SetText(plat::Tr("bar_custom"));
     if (modeLbl) modeLbl->SetText(plat::Tr(GradeTerm(CustomGameGrade())));
-    co_return;
+    return;
   }
   // A daily puzzle is named by its day, as the bar names it; the difficulty's statistics it was
   // booked under are not a difficulty the player chose for it.
@@ -165,6 +160,21 @@ plat::Routine SudokuManager::WinGameCallback() {
   if (modeLbl)
     modeLbl->SetText(classic ? GameModeName(GameManager::GameMode)
                              : GameManager::SelectMonth.Get() + " " + std::to_string(GameManager::SelectDay.Get()));
+}
+
+void SudokuManager::ShowDailyCup(int won) {
+  if (award_num) award_num->SetText(std::to_string(won));
+  Cup cup = CupFor(won);
+  if (cup == Cup::None) return;
+  const std::string* icons[] = {&plate_01, &plate_02, &plate_03};
+  const char* events[] = {ev::DailyBronzeCup, ev::DailySilverCup, ev::DailyGoldCup};
+  int i = static_cast<int>(cup) - 1;
+  Show(award, false);
+  if (plate) {
+    plate->EditGraphic().icon = *icons[i];
+    plate->SetActive(true);
+  }
+  Analytics::Send(events[i]);
 }
 
 }  // namespace sudoku

@@ -151,36 +151,40 @@ bool DesktopKeys::FocusReachable(plat::Widget* root, plat::Widget* w) {
 
 void DesktopKeys::Update() {
   if (focus_.held()) ShowFocus();
-  for (const std::string& key : plat::Input::Get().KeysThisFrame()) {
-    if (key == "tab" || key == "shift+tab") {
-      MoveFocus(key == "tab" ? 1 : -1);
-      continue;
-    }
-    if (IsArrow(key)) {
-      // On the board the arrows move the selection; over a window, the focus.
-      SudokuManager* board = SudokuManager::intance;
-      char name[8];
-      std::snprintf(name, sizeof name, "%02d",
-                    CellAfterArrow(board && !board->blocks.empty() ? board->CurrentSelectedIndex() : -1, key));
-      if (board && !board->blocks.empty() && TapControl(std::string("Board/") + name)) continue;
-      MoveFocus(key == "up" || key == "left" ? -1 : 1);
-      continue;
-    }
-    if (int digit = PlacesDigitOf(key)) {
-      // Shift and a digit hold that digit's key down: its places, if a finger could reach it.
-      plat::Widget* root = plat::FrameLoop::Get().root();
-      plat::Widget* pad = root ? root->FindActivePath("NumberPad/Num" + key.substr(6)) : nullptr;
-      if (SudokuManager* board = SudokuManager::intance; board && pad && plat::Input::ReachAtCentre(root, pad).reachable)
-        board->TogglePlaces(digit);
-      continue;
-    }
-    if (key == "enter" || key == "space") {
-      if (!Tap(focus_.get())) PressMainButton();
-      continue;
-    }
+  for (const std::string& key : plat::Input::Get().KeysThisFrame()) HandleKey(key);
+}
+
+void DesktopKeys::HandleKey(const std::string& key) {
+  if (key == "tab" || key == "shift+tab") {
+    MoveFocus(key == "tab" ? 1 : -1);
+  } else if (IsArrow(key)) {
+    Arrow(key);
+  } else if (int digit = PlacesDigitOf(key)) {
+    ShowPlaces(key, digit);
+  } else if (key == "enter" || key == "space") {
+    if (!Tap(focus_.get())) PressMainButton();
+  } else {
     for (const std::string& path : ControlsFor(key))
       if (TapControl(path)) break;
   }
+}
+
+// On the board the arrows move the selection; over a window, the focus.
+void DesktopKeys::Arrow(const std::string& key) {
+  SudokuManager* board = SudokuManager::intance;
+  bool onBoard = board && !board->blocks.empty();
+  char name[8];
+  std::snprintf(name, sizeof name, "%02d", CellAfterArrow(onBoard ? board->CurrentSelectedIndex() : -1, key));
+  if (onBoard && TapControl(std::string("Board/") + name)) return;
+  MoveFocus(key == "up" || key == "left" ? -1 : 1);
+}
+
+// Shift and a digit hold that digit's key down: its places, if a finger could reach it.
+void DesktopKeys::ShowPlaces(const std::string& key, int digit) {
+  plat::Widget* root = plat::FrameLoop::Get().root();
+  plat::Widget* pad = root ? root->FindActivePath("NumberPad/Num" + key.substr(6)) : nullptr;
+  if (SudokuManager* board = SudokuManager::intance; board && pad && plat::Input::ReachAtCentre(root, pad).reachable)
+    board->TogglePlaces(digit);
 }
 
 }  // namespace sudoku

@@ -32,6 +32,11 @@ class DesktopKeys : public plat::Component {
   static int CellAfterArrow(int selected, const std::string& key);
 
  private:
+  // One key of this frame: the focus keys, the arrows, Shift and a digit, Enter and Space, and
+  // then the controls the key stands for.
+  void HandleKey(const std::string& key);
+  void Arrow(const std::string& key);
+  static void ShowPlaces(const std::string& key, int digit);
   static bool TapControl(const std::string& path);
   static bool Tap(plat::Widget* w);
   // Presses the main button of the window in front; false when no window shows one.
