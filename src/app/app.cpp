@@ -131,6 +131,9 @@ class Run {
 
   bool Start(std::string* error);
   // Fixed frames of virtual time, as fast as the script allows (at about 60 a second without one).
+  // Its moves are not synced to the disk after each frame (see WindowFrame): a headless run is a
+  // test or a scripted demo, which a power cut costs nothing, and thousands of its moves would
+  // each wait for the disk.
   int Headless();
   // Frames at the display's pace while something moves, otherwise waiting for events.
   int Windowed();
@@ -370,6 +373,8 @@ double Run::WindowFrame() {
   last_ = now;
   loop.RunFrame(dt, dt);
   display_->Draw(tree_->root.get());
+  // A move reaches the disk itself once its picture is up: its frame does not wait for it.
+  plat::PrefsStore::Get().SyncMoves();
   CheckStoreAfterFirstFrame();
   // Frames at the display rate only while something moves (a tween, a frame-stepped
   // animation, particles, a component that asked for it) or input arrives.

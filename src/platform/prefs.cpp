@@ -1,7 +1,9 @@
 #include "platform/prefs.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -222,6 +224,7 @@ PrefsStore::Opened PrefsStore::OpenFile(std::string* error) {
       sqlite3_busy_timeout(db_, kBusyTimeoutMs) != SQLITE_OK || !Exec(kJournalMode) ||
       !Exec("PRAGMA synchronous=NORMAL;") || !Exec(kCreateTable))
     return failed();
+  syncFull_ = false;
   if (!HasOurShape(db_)) {
     *error = "it holds a table of another shape";
     return Opened::Damaged;
@@ -429,11 +432,14 @@ void PrefsStore::SetMayWait(const std::set<std::string>& keys, double maxWait) {
   maxWait_ = maxWait;
 }
 
+bool PrefsStore::OnlyMayWait() const {
+  return !pending_.empty() && !pendingDeleteAll_ &&
+         std::all_of(pending_.begin(), pending_.end(), [this](const auto& change) { return mayWait_.count(change.first) > 0; });
+}
+
 bool PrefsStore::CommitFrame(double realNow) {
   if (pending_.empty()) waitingSince_.reset();
-  bool onlyWaiting = !pending_.empty() && !pendingDeleteAll_ && !repairDue_ &&
-                     std::all_of(pending_.begin(), pending_.end(),
-                                 [this](const auto& change) { return mayWait_.count(change.first) > 0; });
+  bool onlyWaiting = !repairDue_ && OnlyMayWait();
   if (onlyWaiting) {
     if (!waitingSince_) waitingSince_ = realNow;
     // Idle, frames come once a second and a wake-up can be a hair early: without the margin,
@@ -459,6 +465,9 @@ bool PrefsStore::CommitWaiting(int busyMs) {
   if (repairDue_) return Repair("an earlier repair did not finish");
   if (!db_ || (pending_.empty() && !pendingDeleteAll_)) return true;
   sqlite3_busy_timeout(db_, busyMs);
+  bool full = durability_ == Durability::Full;
+  if (full != syncFull_ && Exec(full ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=NORMAL;")) syncFull_ = full;
+  bool move = durability_ == Durability::MovesAfterFrame && !OnlyMayWait();
   bool ok = Run(begin_);
   if (ok && pendingDeleteAll_) ok = Exec("DELETE FROM prefs;");
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -481,12 +490,25 @@ bool PrefsStore::CommitWaiting(int busyMs) {
     return false;
   }
   if (saveProblem_ != SaveProblem::None) Log("preferences saved again to " + path_);
+  moveUnsynced_ = moveUnsynced_ || move;
   saveProblem_ = SaveProblem::None;
   saveError_.clear();
   pending_.clear();
   pendingDeleteAll_ = false;
   ++diskWrites_;
   return true;
+}
+
+void PrefsStore::SyncMoves() {
+  if (!moveUnsynced_) return;
+  moveUnsynced_ = false;
+  // The log holds the commit (written, maybe still in the system's cache): syncing the file
+  // through a descriptor of our own puts it on the disk, as synchronous=FULL would have before
+  // the picture.
+  int fd = ::open((path_ + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;  // no log (the browser's rollback journal, or a store in memory)
+  ::fsync(fd);
+  ::close(fd);
 }
 
 std::optional<std::string> PrefsStore::DebugValue(const std::string& key) const {

@@ -31,6 +31,14 @@ namespace plat {
 // Why the last commit failed, if it did.
 enum class SaveProblem { None, DiskFull, Other };
 
+// When a commit reaches the disk itself, not only the system's cache (WAL mode). Normal: SQLite's
+// synchronous=NORMAL, no commit waits; a kill loses nothing committed, a power cut may lose the
+// last commits. Full: synchronous=FULL, every commit waits before the frame is painted.
+// MovesAfterFrame: commits as Normal; a frame that committed a move or a setting (any key other
+// than those that may wait) has the write-ahead log synced after its picture (SyncMoves), the
+// clock's seconds are not synced.
+enum class Durability { Normal, Full, MovesAfterFrame };
+
 class PrefsStore {
  public:
   static PrefsStore& Get();
@@ -82,6 +90,10 @@ class PrefsStore {
   // any other key (a move, a pause, focus loss) and every explicit Commit (quitting) write
   // them at once with it.
   void SetMayWait(const std::set<std::string>& keys, double maxWait);
+  void SetDurability(Durability d) { durability_ = d; }
+  // With MovesAfterFrame: the write-ahead log to the disk when the frame's commit held a move.
+  // The game calls it after each frame's picture. Nothing when there is nothing to sync.
+  void SyncMoves();
   // The end-of-frame commit: Commit, unless only keys that may wait are pending and the
   // oldest of them has waited less than maxWait. While saving fails, it retries without waiting
   // for an outside lock.
@@ -140,6 +152,10 @@ class PrefsStore {
   uint64_t diskWrites_ = 0;
   unsigned repairs_ = 0;
   std::string lastCopyAside_;
+  bool OnlyMayWait() const;  // every pending change is of a key that may wait
+  Durability durability_ = Durability::MovesAfterFrame;
+  bool syncFull_ = false;      // the connection's setting now
+  bool moveUnsynced_ = false;  // a committed move waits for SyncMoves
   std::unordered_set<std::string> mayWait_;
   double maxWait_ = 0;
   std::optional<double> waitingSince_;
