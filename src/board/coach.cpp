@@ -107,7 +107,7 @@ void Coach::OnHintGiven(int cell) {
     // The house goes after a few seconds; the line stays until the next action.
     const uint64_t serial = serial_;
     plat::Scheduler::Get().StartRoutine(this, Utils::DelayToInvokeDo(
-                                                  [this, serial](std::any) {
+                                                  [this, serial](const std::any&) {
                                                     if (serial == serial_ && stage_ == Stage::Reason) ClearMarks();
                                                   },
                                                   {}, houseSeconds));
@@ -253,7 +253,8 @@ plat::Rect Coach::MarkArea(const Mark& mark) const {
   const plat::Rect r = board->blocks[mark.where]->widget()->ScreenRect();
   if (mark.kind != MarkKind::Remove || mark.digit == 0) return r;
   const float w = r.w / 3, h = r.h / 3;
-  return {r.x + float((mark.digit - 1) % 3) * w, r.y + float((mark.digit - 1) / 3) * h, w, h};
+  const int row = (mark.digit - 1) / 3, col = (mark.digit - 1) % 3;  // the note's place in the cell
+  return {r.x + float(col) * w, r.y + float(row) * h, w, h};
 }
 
 // Makes the marks not made yet and puts every mark on its cells as they are laid out now.

@@ -42,6 +42,7 @@ std::vector<std::string> DigitsOf(uint16_t mask) {
 // "rows 2 and 5" for lines of one kind.
 std::string LinesName(const std::vector<int>& units, const Translate& tr) {
   std::vector<std::string> numbers;
+  numbers.reserve(units.size());
   for (int u : units) numbers.push_back(std::to_string(u % 9 + 1));
   return Fill(tr(units.front() < 9 ? "coach_rows" : "coach_columns"), {{"list", ListOf(numbers, tr)}});
 }

@@ -219,44 +219,51 @@ void Calendar::RefreshCalendar() {
 void Calendar::LayOutDays() {
   if (_daysPool.empty()) return;
   auto list = m_calendarData.Days(m_selectDT);
-  auto& prefs = plat::PrefsStore::Get();
   bool newMonth = NewMonthBegun();
-  for (int i = 0; i < static_cast<int>(_daysPool.size()) && i < static_cast<int>(list.size()); ++i) {
-    const Date& t = list[i];
-    DMY* c = _daysPool[i];
-    plat::Widget* cell = c->widget();
-    if (newMonth) {
-      prefs.SetInt(AwardKey(i), -1);
-      Show(TrophyMark(cell), false);
-    }
-    // A position without its key was never won (the stored default of a trophy mark is -1;
-    // reading 0 would put a trophy on position 0 of every month).
-    if (prefs.GetInt(AwardKey(i), -1) == i) Show(TrophyMark(cell));
-    Show(TodayMark(cell), t.year == nowYear && t.month == nowMonth && t.day == nowDay);
-    if (t.month == m_selectDT.month) {
-      if (!isFirst && t.day == nowDay) {
-        GameManager::Index = i;
-        // Today is chosen as a tap would choose it: Play without a tap plays today.
-        GameManager::Seed = t.day;
-        chosenDate = t;
-        isFirst = true;
-      }
-      bool future = m_selectDT.month == nowMonth && t.day > nowDay;
-      if (cell->button()) cell->button()->interactable = !future;
-      // The mark is on the chosen date alone, not on its grid position in another month; the
-      // chosen day stays readable on it.
-      bool chosen = chosenDate && *chosenDate == t;
-      Show(SelectedMark(cell), chosen);
-      plat::Color colour = chosen ? chosenColor : future ? futureColor : dayColor;
-      c->SetDay(t, DisplayType, colour);
-    } else {
-      c->SetNullDay();
-      Show(SelectedMark(cell), false);
-      if (cell->button()) cell->button()->interactable = false;
-    }
-  }
+  for (int i = 0; i < static_cast<int>(_daysPool.size()) && i < static_cast<int>(list.size()); ++i)
+    LayOutDay(i, list[i], newMonth);
   GameManager::IsNowMonth = nowMonth;
   GameManager::IsNowYear = nowYear;
+}
+
+void Calendar::LayOutDay(int i, const Date& t, bool newMonth) {
+  auto& prefs = plat::PrefsStore::Get();
+  DMY* c = _daysPool[i];
+  plat::Widget* cell = c->widget();
+  if (newMonth) {
+    prefs.SetInt(AwardKey(i), -1);
+    Show(TrophyMark(cell), false);
+  }
+  // A position without its key was never won (the stored default of a trophy mark is -1;
+  // reading 0 would put a trophy on position 0 of every month).
+  if (prefs.GetInt(AwardKey(i), -1) == i) Show(TrophyMark(cell));
+  Show(TodayMark(cell), t.year == nowYear && t.month == nowMonth && t.day == nowDay);
+  if (t.month == m_selectDT.month) {
+    ShowDayOfMonth(i, t, c);
+    return;
+  }
+  c->SetNullDay();
+  Show(SelectedMark(cell), false);
+  if (cell->button()) cell->button()->interactable = false;
+}
+
+void Calendar::ShowDayOfMonth(int i, const Date& t, DMY* c) {
+  plat::Widget* cell = c->widget();
+  if (!isFirst && t.day == nowDay) {
+    GameManager::Index = i;
+    // Today is chosen as a tap would choose it: Play without a tap plays today.
+    GameManager::Seed = t.day;
+    chosenDate = t;
+    isFirst = true;
+  }
+  bool future = m_selectDT.month == nowMonth && t.day > nowDay;
+  if (cell->button()) cell->button()->interactable = !future;
+  // The mark is on the chosen date alone, not on its grid position in another month; the
+  // chosen day stays readable on it.
+  bool chosen = chosenDate && *chosenDate == t;
+  Show(SelectedMark(cell), chosen);
+  plat::Color colour = chosen ? chosenColor : future ? futureColor : dayColor;
+  c->SetDay(t, DisplayType, colour);
 }
 
 void Calendar::RefreshTimeButtonContent() {

@@ -106,6 +106,10 @@ class Calendar : public plat::Component {
   std::vector<DMY*> CloneCells(plat::Widget* container, const char* templateName, const std::string& prefix,
                                int count, void (Calendar::*onTap)(DMY*));
   void LayOutDays();
+  // One cell of the day grid: its trophy and today marks, then its day of the shown month (or
+  // nothing for a day of a month beside it).
+  void LayOutDay(int i, const Date& t, bool newMonth);
+  void ShowDayOfMonth(int i, const Date& t, DMY* c);
   // A month other than the one of the stored trophies (by month and year) has begun.
   bool NewMonthBegun() const;
   void OnDayTapped(DMY* cell);

@@ -28,7 +28,10 @@ void PreviewBoard(Kit& kit, Widget* card, sudoku::CustomImport* imports, float y
   const float outer = 4, box = 3, thin = 1.5f;
   const float cell = (kPreviewSize - 2 * outer - 2 * box - 6 * thin) / 9;
   // Before cell k: k lines, every third a box line.
-  auto offset = [&](int k) { return outer + k * cell + (k / 3) * box + (k - k / 3) * thin; };
+  auto offset = [&](int k) {
+    const int boxLines = k / 3;
+    return outer + k * cell + boxLines * box + (k - boxLines) * thin;
+  };
   for (int i = 0; i < 81; ++i) {
     Widget* w = kit.Card(plat::MakeBox(frame, "Cell" + std::to_string(i), {cell, cell}, {}));
     w->EditGraphic().raycastTarget = false;

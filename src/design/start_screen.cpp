@@ -57,7 +57,7 @@ Widget* BuildStartTitle(Kit& kit, Widget* parent) {
 }
 
 std::array<Widget*, 4> BuildDifficultyButtons(Kit& kit, Widget* parent, plat::Color fill,
-                                              std::function<void(int)> onChoose) {
+                                              const std::function<void(int)>& onChoose) {
   float listTop = start_layout::kDailyY + 108;
   PlaceAt(kit.Label(parent, "DifficultyCaption", plat::Tr("start_new_game"), 28, kit.SubTextColor(), {600, 44}),
           kCentreX, listTop);

@@ -15,7 +15,7 @@ plat::Widget* BuildStartTitle(Kit& kit, plat::Widget* parent);
 // difficulty order, a two-by-two grid), each in `fill` with the primary label ink. `onChoose`
 // (null: the buttons' own components act) gets the difficulty 0-3.
 std::array<plat::Widget*, 4> BuildDifficultyButtons(Kit& kit, plat::Widget* parent, plat::Color fill,
-                                                    std::function<void(int)> onChoose);
+                                                    const std::function<void(int)>& onChoose);
 
 namespace start_layout {
 inline constexpr plat::Vec2 kChoice{560, 104};
