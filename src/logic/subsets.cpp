@@ -82,6 +82,46 @@ bool ApplyClaiming(Board& b, Step& step) {
   return false;
 }
 
+namespace {
+
+// The chosen cells of unit u, when they hold exactly `size` candidates: those leave the unit's
+// other cells.
+bool ApplyNakedOn(Board& b, Step& step, int u, int size, const int* cells, std::span<const int> chosen) {
+  uint16_t digits = 0;
+  CellSet subset;
+  for (int c : chosen) {
+    digits |= b.Candidates(cells[c]);
+    subset.Add(cells[c]);
+  }
+  if (std::popcount(digits) != size) return false;
+  bool any = false;
+  const CellSet rest = UnitSet(u).Without(subset);
+  for (uint16_t m = digits; m != 0; m &= m - 1) any |= EliminateFrom(b, step, rest, std::countr_zero(m) + 1);
+  if (any) step.pattern = subset;
+  return any;
+}
+
+// The chosen digits, when together they have exactly `size` places in the unit: every other
+// candidate leaves those places.
+bool ApplyHiddenOn(Board& b, Step& step, int size, const int* digits, const CellSet* where,
+                   std::span<const int> chosen) {
+  CellSet cells;
+  uint16_t keep = 0;
+  for (int c : chosen) {
+    cells = cells | where[c];
+    keep |= DigitBit(digits[c]);
+  }
+  if (cells.Count() != size) return false;
+  bool any = false;
+  for (int d = 1; d <= 9; ++d) {
+    if ((keep & DigitBit(d)) == 0) any |= EliminateFrom(b, step, cells, d);
+  }
+  if (any) step.pattern = cells;
+  return any;
+}
+
+}  // namespace
+
 bool ApplyNakedSubset(Board& b, Step& step, int size) {
   for (int u = 0; u < kUnits; ++u) {
     int cells[9];
@@ -94,22 +134,8 @@ bool ApplyNakedSubset(Board& b, Step& step, int size) {
       if (count >= 2 && count <= size) cells[n++] = cell;
     }
     if (emptyCells <= size) continue;  // nothing left outside the subset
-    const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
-      uint16_t digits = 0;
-      CellSet subset;
-      for (int c : chosen) {
-        digits |= b.Candidates(cells[c]);
-        subset.Add(cells[c]);
-      }
-      if (std::popcount(digits) != size) return false;
-      bool any = false;
-      const CellSet rest = UnitSet(u).Without(subset);
-      for (uint16_t m = digits; m != 0; m &= m - 1) {
-        any |= EliminateFrom(b, step, rest, std::countr_zero(m) + 1);
-      }
-      if (any) step.pattern = subset;
-      return any;
-    });
+    const bool found = ForEachCombination(
+        n, size, [&](std::span<const int> chosen) { return ApplyNakedOn(b, step, u, size, cells, chosen); });
     if (found) {
       step.houses.Add(u);
       return true;
@@ -134,21 +160,8 @@ bool ApplyHiddenSubset(Board& b, Step& step, int size) {
       }
     }
     if (openDigits <= size) continue;
-    const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
-      CellSet cells;
-      uint16_t keep = 0;
-      for (int c : chosen) {
-        cells = cells | where[c];
-        keep |= DigitBit(digits[c]);
-      }
-      if (cells.Count() != size) return false;
-      bool any = false;
-      for (int d = 1; d <= 9; ++d) {
-        if ((keep & DigitBit(d)) == 0) any |= EliminateFrom(b, step, cells, d);
-      }
-      if (any) step.pattern = cells;
-      return any;
-    });
+    const bool found = ForEachCombination(
+        n, size, [&](std::span<const int> chosen) { return ApplyHiddenOn(b, step, size, digits, where, chosen); });
     if (found) {
       step.houses.Add(u);
       return true;
@@ -157,44 +170,59 @@ bool ApplyHiddenSubset(Board& b, Step& step, int size) {
   return false;
 }
 
+namespace {
+
+// A fish's base lines for one digit and orientation: the lines holding the digit in 2 to
+// `size` cells, and for each the cross lines it spans (bit i: cross line i).
+struct FishBases {
+  int baseFirst, coverFirst;  // rows and columns, or columns and rows
+  int lines[9];
+  uint16_t spans[9];
+  int n = 0;
+};
+
+FishBases FishBasesOf(const Board& b, int d, bool rows, int size) {
+  FishBases f{rows ? 0 : 9, rows ? 9 : 0, {}, {}, 0};
+  for (int i = 0; i < 9; ++i) {
+    const CellSet cells = b.CellsWith(d, f.baseFirst + i);
+    const int count = cells.Count();
+    if (count < 2 || count > size) continue;
+    uint16_t span = 0;
+    cells.ForEach([&](int cell) { span |= uint16_t(1u << (rows ? ColOf(cell) : RowOf(cell))); });
+    f.lines[f.n] = i;
+    f.spans[f.n++] = span;
+  }
+  return f;
+}
+
+// The fish on the chosen base lines, when they span exactly `size` cross lines: the digit
+// leaves those cross lines outside the bases.
+bool ApplyFishOn(Board& b, Step& step, int d, int size, const FishBases& f, std::span<const int> chosen) {
+  uint16_t cover = 0;
+  CellSet baseCells;
+  for (int c : chosen) {
+    cover |= f.spans[c];
+    baseCells = baseCells | UnitSet(f.baseFirst + f.lines[c]);
+  }
+  if (std::popcount(cover) != size) return false;
+  bool any = false;
+  for (uint16_t m = cover; m != 0; m &= m - 1)
+    any |= EliminateFrom(b, step, UnitSet(f.coverFirst + std::countr_zero(m)).Without(baseCells), d);
+  if (!any) return false;
+  for (int c : chosen) step.houses.Add(f.baseFirst + f.lines[c]);
+  for (uint16_t m = cover; m != 0; m &= m - 1) step.houses.Add(f.coverFirst + std::countr_zero(m));
+  step.pattern = baseCells & b.CellsWith(d);
+  return true;
+}
+
+}  // namespace
+
 bool ApplyFish(Board& b, Step& step, int size) {
   for (int d = 1; d <= 9; ++d) {
-    for (int orientation = 0; orientation < 2; ++orientation) {
-      const int baseFirst = orientation == 0 ? 0 : 9;   // rows, or columns
-      const int coverFirst = orientation == 0 ? 9 : 0;  // columns, or rows
-      int bases[9];
-      uint16_t spans[9];
-      int n = 0;
-      for (int i = 0; i < 9; ++i) {
-        const CellSet cells = b.CellsWith(d, baseFirst + i);
-        const int count = cells.Count();
-        if (count < 2 || count > size) continue;
-        uint16_t span = 0;
-        cells.ForEach([&](int cell) { span |= uint16_t(1u << (orientation == 0 ? ColOf(cell) : RowOf(cell))); });
-        bases[n] = i;
-        spans[n++] = span;
-      }
-      const bool found = ForEachCombination(n, size, [&](std::span<const int> chosen) {
-        uint16_t cover = 0;
-        CellSet baseCells;
-        for (int c : chosen) {
-          cover |= spans[c];
-          baseCells = baseCells | UnitSet(baseFirst + bases[c]);
-        }
-        if (std::popcount(cover) != size) return false;
-        bool any = false;
-        for (uint16_t m = cover; m != 0; m &= m - 1) {
-          const int coverUnit = coverFirst + std::countr_zero(m);
-          any |= EliminateFrom(b, step, UnitSet(coverUnit).Without(baseCells), d);
-        }
-        if (any) {
-          for (int c : chosen) step.houses.Add(baseFirst + bases[c]);
-          for (uint16_t m = cover; m != 0; m &= m - 1) step.houses.Add(coverFirst + std::countr_zero(m));
-          step.pattern = baseCells & b.CellsWith(d);
-        }
-        return any;
-      });
-      if (found) return true;
+    for (bool rows : {true, false}) {
+      const FishBases f = FishBasesOf(b, d, rows, size);
+      auto onChosen = [&](std::span<const int> chosen) { return ApplyFishOn(b, step, d, size, f, chosen); };
+      if (ForEachCombination(f.n, size, onChosen)) return true;
     }
   }
   return false;
