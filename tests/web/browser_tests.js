@@ -405,6 +405,56 @@ async function test(name, browser, fn) {
     if (page.errors.length) throw new Error(page.errors.join('\n'));
   });
 
+  await test('?p= opens on a puzzle\'s grade, the page\'s paste and field bring one in, Share gives a ?p= link', browser, async (context) => {
+    const line = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
+    const royle = '000000010400000000020000000000050407008000300001090000300400200050100000000806000';
+    // A shared link: the puzzle's grade before play; Play starts the custom game.
+    let page = await openPage(context, '?ad=0&now=2026-03-09T08:30:00&p=' + line);
+    await reachable(page, 'ImportPanel/Card/PlayButton');
+    await play(page, 'expect ImportPanel/Card/Difficulty text "Medium"\nexpect ImportPanel/Card/Givens text "30"');
+    await touch(page, 'ImportPanel/Card/PlayButton', 0.6);
+    await reachable(page, 'NewbieGuidePanel/SkipButton');
+    await touch(page, 'NewbieGuidePanel/SkipButton', 1.2);
+    await play(page, 'expect ModeLabelCaption text "Custom"\nexpect ModeLabel text "Medium"');
+    // Share copies the line and offers this page's link to it.
+    await touch(page, 'ShareButton', 0.5);
+    await reachable(page, 'SharePanel/Card/LinkButton');
+    await play(page, `expect clipboard "${line}"`);
+    await touch(page, 'SharePanel/Card/LinkButton', 0.3);
+    const link = new URL(url).origin + new URL(url).pathname + '?p=' + line;
+    await play(page, `expect clipboard "${link}"\nexpect SharePanel/Card/LinkButton/Label text "Copied"`);
+    await page.screenshot({ path: path.join(outDir, 'phone-share.png') });
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+    await page.close();
+
+    // A link to a puzzle that cannot be played says why; the game opens all the same.
+    page = await openPage(context, '?ad=0&p=' + line.slice(1));
+    await reachable(page, 'ImportRefused/Card/OkButton');
+    await play(page, 'expect ImportRefused/Card/Message text "the puzzle has 80 cells, not 81"');
+    await touch(page, 'ImportRefused/Card/OkButton', 0.5);
+    // The page's paste event (Ctrl+V, a phone's paste menu) on the start screen.
+    await page.evaluate((t) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', t);
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, royle);
+    await reachable(page, 'ImportPanel/Card/CancelButton');
+    await play(page, 'expect ImportPanel/Card/Givens text "17"');
+    await touch(page, 'ImportPanel/Card/CancelButton', 0.5);
+    // "Paste a puzzle" opens the page's field: a grid typed or pasted there, then Play.
+    await touch(page, 'StartScreen/PasteButton', 0.3);
+    await page.waitForSelector('#pastebox:not([hidden])', { timeout: 5000 });
+    const grid = line.match(/.{9}/g).join('\n');
+    await page.fill('#pastetext', '# from the paper\n' + grid);
+    await page.screenshot({ path: path.join(outDir, 'phone-paste-field.png') });
+    await page.click('#pasteplay');
+    await reachable(page, 'ImportPanel/Card/PlayButton');
+    await play(page, 'expect ImportPanel/Card/Givens text "30"\nexpect ImportPanel/Card/Preview/Cell0/Digit text "5"');
+    if (await page.isVisible('#pastebox')) throw new Error('the field stays open');
+    await page.screenshot({ path: path.join(outDir, 'phone-import.png') });
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+  });
+
   await test('Chinese texts render from the subset font', browser, async (context) => {
     const page = await openPage(context, '?ad=0&lang=zh');
     await startClassic(page);

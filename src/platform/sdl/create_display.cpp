@@ -5,6 +5,9 @@
 #include "platform/sdl/text_raster.h"
 #include "platform/sdl/window_display.h"
 #include "platform/text_metrics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page_clipboard.h"
+#endif
 
 namespace plat {
 
@@ -28,9 +31,10 @@ std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::strin
   int h = options.windowHeight > 0 ? options.windowHeight : 960;
   if (options.headless) return std::make_unique<sdl::OffscreenDisplay>(w, h);
   auto window = sdl::WindowDisplay::Open(w, h, error, !options.windowSizeGiven);
-#ifndef __EMSCRIPTEN__
-  // A run without a window keeps the game's own clipboard (scripts check it); a page's comes
-  // from the page (platform/web).
+  // A run without a window keeps the game's own clipboard (scripts check it).
+#ifdef __EMSCRIPTEN__
+  if (window) web::UsePageClipboard();
+#else
   if (window) sdl::UseSystemClipboard();
 #endif
   return window;

@@ -9,7 +9,7 @@ set_target_properties(sudoku PROPERTIES OUTPUT_NAME game SUFFIX ".js")
 target_link_options(sudoku PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -lidbfs.js -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=_main,_sudoku_run_script,_sudoku_back,_sudoku_frame_now,_sudoku_wake,_sudoku_locate,_malloc,_free"
+  "-sEXPORTED_FUNCTIONS=_main,_sudoku_run_script,_sudoku_back,_sudoku_frame_now,_sudoku_wake,_sudoku_locate,_sudoku_paste,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,ENV"
   "SHELL:--js-library ${_page}/library_sudoku.js"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data@/res"
