@@ -2,7 +2,7 @@
 // and a desktop window show the theme's page colour along every edge (never the colour that
 // shows where nothing is drawn), every control of the bar, the board, the tools and the pad
 // whole on the screen, and the board's frame exactly where the layout's `dump` says, as wide as
-// a portrait screen allows or nearly as tall as a wide one. A window resized
+// a portrait screen allows or nearly as tall as a wide one, in every theme. A window resized
 // between the two arrangements keeps the game and shows the new one in the next frame.
 
 #include <gtest/gtest.h>
@@ -174,6 +174,17 @@ TEST_F(RenderLayout, ResizingBetweenTheArrangementsKeepsTheGameAndSettlesInTheNe
   EXPECT_NEAR(back.x, tall.x, 0.5) << "back where it was";
   EXPECT_NEAR(back.y, tall.y, 0.5);
   ExpectFilled("night", 1280, 800, design::Themes()[5]);
+}
+
+TEST_F(RenderLayout, ThePageColourReachesTheEdgesInEveryTheme) {
+  const std::string f = dir.string();
+  std::string script;
+  for (int theme = 1; theme < 6; ++theme)
+    script += "tap SettingsButton\nwait 0.6\ntap SettingMenu/ThemeButton\nwait 0.8\ntap ThemeManager/Theme" +
+              std::to_string(theme) + "\ntap ThemeManager/OkButton\nwait 0.6\ntap SettingMenu/BackButton\nwait 0.6\n" +
+              Capture("theme" + std::to_string(theme), f);
+  ASSERT_EQ(Play(script, 844, 390), 0);
+  for (int theme = 1; theme < 6; ++theme) ExpectFilled("theme" + std::to_string(theme), 844, 390, design::Themes()[theme]);
 }
 
 }  // namespace
