@@ -19,31 +19,57 @@ namespace plat::sdl {
 
 namespace {
 
-const char* const kLatin[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                              "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
-const char* const kLatinBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                  "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-                                  "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"};
-const char* const kCjk[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                            "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
-                            "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+// A font file and the face in it (a collection holds several). FreeType keeps about 2.6 MB for
+// each font object of a large CFF collection (Noto CJK), against a third of a megabyte for the
+// others, so such a face has one object per weight, set to each size as it is used, instead of
+// one object per size.
+struct FontFile {
+  const char* path;
+  int face = 0;
+  bool oneObject = false;
+};
+
+const FontFile kLatin[] = {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                           {"/usr/share/fonts/TTF/DejaVuSans.ttf"},
+                           {"/usr/share/fonts/dejavu/DejaVuSans.ttf"}};
+const FontFile kLatinBold[] = {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+                               {"/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"},
+                               {"/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"}};
+// The CJK families, the first installed one taken: its regular face and, where the family has
+// one, its bold. Noto Sans CJK SC (face 2 of Debian's collections; in the page its cut,
+// scripts/web-fonts) has a bold of its own; the others are drawn bold by emboldening their one
+// weight.
+struct CjkFamily {
+  FontFile regular;
+  FontFile bold;
+};
+const CjkFamily kCjk[] = {
+    {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, true},
+     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2, true}},
+    {{"/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf", 0, true},
+     {"/usr/share/fonts/opentype/noto/NotoSansCJKsc-Bold.otf", 0, true}},
+    {{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}, {}},
+    {{"/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc"}, {}},
+    {{"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}, {}},
+};
 
 // Wrap a little past the box: a label sized to its text must not break.
 int WrapWidth(int boxW, int px) { return boxW > 0 ? boxW + px / 4 : 0; }
 int FontPixels(float px) { return std::max(1, static_cast<int>(std::lround(px))); }
 
-TTF_Font* OpenAt(const char* path, int px) {
-  TTF_Font* f = TTF_OpenFont(path, px);
+TTF_Font* OpenAt(const FontFile& file, int px) {
+  if (!file.path) return nullptr;
+  TTF_Font* f = TTF_OpenFontIndex(file.path, px, file.face);
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   return f;
 }
 
 // The first of the font files that opens; `chosen` names it.
 template <size_t N>
-TTF_Font* OpenFirst(const char* const (&paths)[N], const char*& chosen) {
-  for (const char* p : paths)
-    if (TTF_Font* f = OpenAt(p, 32)) {
-      chosen = p;
+TTF_Font* OpenFirst(const FontFile (&files)[N], FontFile& chosen) {
+  for (const FontFile& file : files)
+    if (TTF_Font* f = OpenAt(file, 32)) {
+      chosen = file;
       return f;
     }
   return nullptr;
@@ -137,8 +163,10 @@ struct TextRaster::Impl {
   TTF_Font* latin = nullptr;
   TTF_Font* latinBold = nullptr;
   TTF_Font* cjk = nullptr;
+  TTF_Font* cjkBold = nullptr;
   bool cjkTried = false;
-  const char* path[3] = {nullptr, nullptr, nullptr};  // latin, latin bold, CJK
+  FontFile path[4] = {};  // latin, latin bold, CJK, CJK bold
+  int objectPx[4] = {32, 32, 32, 32};  // the size a one-object face (cjk, cjkBold) is set to now
   // One font object per file, size and style: a size change never empties a glyph cache.
   std::map<std::tuple<int, int, int>, TTF_Font*> sized;
   // Rendered digits, colons and spaces: a clock's text is put together from them instead of
@@ -295,7 +323,14 @@ struct TextRaster::Impl {
   void LoadCjk() {
     if (cjkTried) return;
     cjkTried = true;
-    cjk = OpenFirst(kCjk, path[2]);
+    for (const CjkFamily& family : kCjk) {
+      if (!(cjk = OpenAt(family.regular, 32))) continue;
+      path[2] = family.regular;
+      // The bold of the same family only: another family's bold beside this regular would mix
+      // two designs in one text.
+      if ((cjkBold = OpenAt(family.bold, 32))) path[3] = family.bold;
+      break;
+    }
     if (!cjk) LogError("text: no CJK font found (install fonts-wqy-microhei); Chinese cannot be shown");
   }
   // The font for a face at a pixel size and weight.
@@ -308,7 +343,15 @@ struct TextRaster::Impl {
       LoadCjk();
       slot = cjk ? 2 : 0;
       if (!cjk && !latin) return nullptr;
-      if (bold) style = TTF_STYLE_BOLD;
+      if (bold && cjkBold)
+        slot = 3;
+      else if (bold)
+        style = TTF_STYLE_BOLD;
+    }
+    if (path[slot].oneObject) {
+      TTF_Font* f = slot == 3 ? cjkBold : cjk;
+      if (objectPx[slot] != px && TTF_SetFontSize(f, px) == 0) objectPx[slot] = px;
+      return f;
     }
     auto key = std::make_tuple(slot, px, style);
     if (auto it = sized.find(key); it != sized.end()) return it->second;

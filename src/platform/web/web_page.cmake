@@ -15,10 +15,11 @@ target_link_options(sudoku PRIVATE
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data@/res"
   "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/wqy-microhei.ttf@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
+  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/NotoSansCJKsc-Regular.otf@/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf"
+  "SHELL:--preload-file ${SUDOKU_WEB_FONTS}/NotoSansCJKsc-Bold.otf@/usr/share/fonts/opentype/noto/NotoSansCJKsc-Bold.otf")
 file(GLOB_RECURSE _data CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/*)
 set_property(TARGET sudoku APPEND PROPERTY LINK_DEPENDS ${_data} ${_page}/library_sudoku.js
-  ${SUDOKU_WEB_FONTS}/DejaVuSans.ttf ${SUDOKU_WEB_FONTS}/wqy-microhei.ttf)
+  ${SUDOKU_WEB_FONTS}/DejaVuSans.ttf ${SUDOKU_WEB_FONTS}/NotoSansCJKsc-Regular.otf)
 configure_file(${_page}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 target_sources(sudoku_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/page_calls.cpp)
 # Emscripten's JavaScript tools find Debian's node modules (acorn, ...) only through NODE_PATH.
