@@ -464,7 +464,7 @@ async function test(name, browser, fn) {
 
   // End-to-end scripts of the headless suite, as they are, on the page's real-time frames (those
   // that check the clock's seconds can be a second off there, so they are not among these).
-  for (const name of ['game_play', 'game_exit', 'host_ads', 'game_fill_notes']) {
+  for (const name of ['game_play', 'game_exit', 'host_ads', 'game_fill_notes', 'coach_daily_pointing', 'coach_wrong_zh']) {
     await test(`the end-to-end script ${name} plays in the page`, browser, async (context) => {
       const text = fs.readFileSync(path.join(__dirname, '..', 'e2e', name + '.script'), 'utf8');
       const args = (text.match(/^# args: (.*)$/m) || [null, ''])[1];
