@@ -1,8 +1,10 @@
 // The coach on the game screen: the step the `step` command writes for a wrong digit, a logical
-// step from all candidates or from the player's notes, and a finished board; and any other
-// action closing it.
+// step from all candidates or from the player's notes, and a finished board; any other action
+// closing it; and its line and marks standing out from what they lie on in every theme.
 
+#include "board/block.h"
 #include "board/coach.h"
+#include "contrast.h"
 #include "test_screen_fixture.h"
 
 namespace screen_test {
@@ -68,6 +70,38 @@ TEST_F(CoachTest, AnyOtherActionClosesIt) {
     EXPECT_FALSE(Find("CoachLine")->activeInHierarchy());
     EXPECT_EQ(Find("CoachHouse"), nullptr);
   }
+}
+
+// The line reads at 4.5:1 on its strip and the placed digit on its square; the outlines, rings
+// and crosses stand out at 3:1 (as non-text marks must) from the cells under them.
+TEST_F(CoachTest, ItsLineAndMarksStandOutInEveryTheme) {
+  Open();
+  sudoku::Coach* coach = board->coach;
+  auto cellBg = [&](int cell) { return board->blocks[cell]->bg->color(); };
+  ForEachThemeSwitch([&](int from, int theme) {
+    SCOPED_TRACE("from theme " + std::to_string(from) + " to " + std::to_string(theme));
+    coach->Close();
+    coach->Press();
+    coach->Press();  // the hidden single of box 1: its box, three rings and the 2 to place
+    plat::Widget* line = Find("CoachLine");
+    EXPECT_GE(Contrast(line->color(), line->parent()->color()), 4.5);
+    plat::Widget* place = Find("CoachPlace");
+    EXPECT_GE(Contrast(place->Find("Digit")->color(), place->color()), 4.5);
+    plat::Widget* house = Find("CoachHouse");
+    EXPECT_GE(Contrast(house->graphic().borderColor, cellBg(0)), 3.0);
+    plat::Widget* ring = Find("CoachPattern");
+    for (int cell : {13, 25, 36}) EXPECT_GE(Contrast(ring->graphic().borderColor, cellBg(cell)), 3.0) << cell;
+    coach->Close();
+    // A wrong digit is crossed out.
+    const Board saved = board->board;
+    board->board.digits[3] = board->board.solution[3] % 9 + 1;
+    board->UpdateAllBlockUI();
+    coach->Press();
+    EXPECT_GE(Contrast(Find("CoachRemove")->color(), cellBg(3)), 3.0);
+    coach->Close();
+    board->board = saved;
+    board->UpdateAllBlockUI();
+  });
 }
 
 }  // namespace
