@@ -364,6 +364,18 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
   for (size_t k = 0; k < n; ++k) blocks[k]->selected = false;
   UpdateUI();
   UpdateAllBlockUI();
+  KeepAppliedGame(game, index);
+  stateList.clear();
+  redoList.clear();
+  notesJustFilled_ = false;
+  placesDigit = 0;
+  if (refusedNoteLine) refusedNoteLine->SetActive(false);
+  UpdateAllBlockUI();
+  if (!GameManager::IsGamePause) plat::Scheduler::Get().StartRoutine(this, NewBoardAnimation(), "NewBoardAnimation");
+  Timer::Schedule(this, 1.0f, [this] { SelectFirstEmptyCell(); });
+}
+
+void SudokuManager::KeepAppliedGame(const DataGame& game, int index) {
   if (GameManager::InCustom()) {
     GameManager::SavedCustomGame = game;
   } else if (GameManager::IsClassic) {
@@ -375,26 +387,19 @@ void SudokuManager::LoadGame(const DataGame& game, int index) {
   } else {
     KeepDailyGame(game);
   }
-  stateList.clear();
-  redoList.clear();
-  notesJustFilled_ = false;
-  placesDigit = 0;
-  if (refusedNoteLine) refusedNoteLine->SetActive(false);
-  UpdateAllBlockUI();
-  if (!GameManager::IsGamePause) plat::Scheduler::Get().StartRoutine(this, NewBoardAnimation(), "NewBoardAnimation");
-  Timer::Schedule(this, 1.0f, [this] {
-    for (Block* b : blocks) {
-      if (!board.givens[b->index] && board.digits[b->index] == 0) {
-        if (b->btn && b->btn->button()) {
-          auto listeners = b->btn->button()->onClick;
-          for (auto& fn : listeners) fn();
-        } else {
-          OnBlockClick(b);
-        }
-        return;
-      }
+}
+
+void SudokuManager::SelectFirstEmptyCell() {
+  for (Block* b : blocks) {
+    if (board.givens[b->index] || board.digits[b->index] != 0) continue;
+    if (b->btn && b->btn->button()) {
+      auto listeners = b->btn->button()->onClick;
+      for (auto& fn : listeners) fn();
+    } else {
+      OnBlockClick(b);
     }
-  });
+    return;
+  }
 }
 
 plat::Routine SudokuManager::NewBoardAnimation() {

@@ -154,6 +154,10 @@ class SudokuManager : public plat::Component {
   void RestartGame();
   void LoadGame(int mode, int level);
   void LoadGame(const DataGame& game, int index);
+  // Parts of LoadGame: the applied board kept under its mode's key, and the tap on the first
+  // empty editable cell a second later.
+  void KeepAppliedGame(const DataGame& game, int index);
+  void SelectFirstEmptyCell();
 
   // ---- selection and actions ----
   void OnBlockClick(Block* b);

@@ -17,6 +17,22 @@ bool IsPuzzleLine(const std::string& s) {
   return s.size() == 81 && std::all_of(s.begin(), s.end(), [](char c) { return c == '.' || (c >= '1' && c <= '9'); });
 }
 
+// One stored entry; false for one without a readable puzzle. Fields of the wrong kind, and a
+// best time that is not a time, keep their defaults.
+bool ReadEntry(const nlohmann::json& e, CustomPuzzle& p) {
+  if (!e.is_object() || !e.contains("puzzle") || !e["puzzle"].is_string()) return false;
+  p.puzzle = e["puzzle"].get<std::string>();
+  if (!IsPuzzleLine(p.puzzle)) return false;
+  if (e.contains("grade") && e["grade"].is_string()) p.grade = e["grade"].get<std::string>();
+  if (e.contains("hardest") && e["hardest"].is_string()) p.hardest = e["hardest"].get<std::string>();
+  if (e.contains("best") && e["best"].is_number()) {
+    double best = e["best"].get<double>();
+    if (std::isfinite(best) && best >= 0 && best < 1e9) p.best = static_cast<float>(best);
+  }
+  if (e.contains("solved") && e["solved"].is_boolean()) p.solved = e["solved"].get<bool>();
+  return true;
+}
+
 }  // namespace
 
 std::vector<CustomPuzzle> ParseCustomPuzzles(const std::string& json) {
@@ -24,17 +40,8 @@ std::vector<CustomPuzzle> ParseCustomPuzzles(const std::string& json) {
   nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   if (!j.is_array()) return list;
   for (const auto& e : j) {
-    if (!e.is_object() || !e.contains("puzzle") || !e["puzzle"].is_string()) continue;
     CustomPuzzle p;
-    p.puzzle = e["puzzle"].get<std::string>();
-    if (!IsPuzzleLine(p.puzzle)) continue;
-    if (e.contains("grade") && e["grade"].is_string()) p.grade = e["grade"].get<std::string>();
-    if (e.contains("hardest") && e["hardest"].is_string()) p.hardest = e["hardest"].get<std::string>();
-    if (e.contains("best") && e["best"].is_number()) {
-      double best = e["best"].get<double>();
-      if (std::isfinite(best) && best >= 0 && best < 1e9) p.best = static_cast<float>(best);
-    }
-    if (e.contains("solved") && e["solved"].is_boolean()) p.solved = e["solved"].get<bool>();
+    if (!ReadEntry(e, p)) continue;
     if (std::none_of(list.begin(), list.end(), [&](const CustomPuzzle& q) { return q.puzzle == p.puzzle; }))
       list.push_back(std::move(p));
     if (list.size() == kKeptCustomPuzzles) break;

@@ -225,6 +225,41 @@ void WindowDisplay::HandleWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
+void WindowDisplay::HandleMouse(const SDL_Event& e) {
+  auto& input = Input::Get();
+  float x, y;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      ToDesign(e.button.x, e.button.y, &x, &y);
+      mouseDown_ = true;
+      input.PointerDown(x, y);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!mouseDown_) break;  // a finger only moves while it touches
+      ToDesign(e.motion.x, e.motion.y, &x, &y);
+      input.PointerMove(x, y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      ToDesign(e.button.x, e.button.y, &x, &y);
+      mouseDown_ = false;
+      input.PointerUp(x, y);
+      break;
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      ToDesign(mx, my, &x, &y);
+      float notches = static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      if (notches != 0) input.Wheel(x, y, notches);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 bool WindowDisplay::PumpEvents() {
   auto& input = Input::Get();
   SDL_Event e;
@@ -246,7 +281,6 @@ bool WindowDisplay::PumpEvents() {
   if (web::SafeAreaChanged() && !surfaceLost_) FollowTarget();
 #endif
   while (!quiet && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-    float x, y;
     switch (e.type) {
       case SDL_QUIT:
         open = false;
@@ -255,31 +289,11 @@ bool WindowDisplay::PumpEvents() {
         HandleWindowEvent(e.window);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-        ToDesign(e.button.x, e.button.y, &x, &y);
-        mouseDown_ = true;
-        input.PointerDown(x, y);
-        break;
       case SDL_MOUSEMOTION:
-        if (!mouseDown_) break;  // a finger only moves while it touches
-        ToDesign(e.motion.x, e.motion.y, &x, &y);
-        input.PointerMove(x, y);
-        break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        ToDesign(e.button.x, e.button.y, &x, &y);
-        mouseDown_ = false;
-        input.PointerUp(x, y);
+      case SDL_MOUSEWHEEL:
+        HandleMouse(e);
         break;
-      case SDL_MOUSEWHEEL: {
-        int mx = 0, my = 0;
-        SDL_GetMouseState(&mx, &my);
-        ToDesign(mx, my, &x, &y);
-        float notches = static_cast<float>(e.wheel.y);
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-        if (notches != 0) input.Wheel(x, y, notches);
-        break;
-      }
       case SDL_KEYDOWN: {
         std::string name = KeyName(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
         if (!name.empty()) input.KeyDown(name);

@@ -36,6 +36,9 @@ class WindowDisplay : public Display {
   WindowDisplay() = default;
   bool AttachSurface();
   void FollowTarget();
+  // The mouse as a finger: the left button's press, moves while it is down, its release, and the
+  // wheel.
+  void HandleMouse(const SDL_Event& e);
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void StorePlace();
   void SetBackground(bool background);
