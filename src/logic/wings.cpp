@@ -76,28 +76,40 @@ bool ApplyXYZWing(Board& b, Step& step) {
   return false;
 }
 
+namespace {
+
+// A W-wing on the bivalue cells a and c (the same two candidates, not seeing each other): a
+// unit whose only two places for one of the digits see a and c, one each, takes the other digit
+// from every cell that sees both.
+bool ApplyWWingOn(Board& b, Step& step, int a, int c) {
+  const uint16_t digits = b.Candidates(a);
+  for (uint16_t m = digits; m != 0; m &= m - 1) {
+    const int link = std::countr_zero(m) + 1;
+    const int other = Digit(uint16_t(digits & ~DigitBit(link)));
+    for (int u = 0; u < kUnits; ++u) {
+      const CellSet ends = b.CellsWith(link, u);
+      if (ends.Count() != 2 || ends.Has(a) || ends.Has(c)) continue;
+      const int p = ends.First();
+      const int q = ends.Without(Pair(p, p)).First();
+      const bool linked = (Sees(p, a) && Sees(q, c)) || (Sees(p, c) && Sees(q, a));
+      if (linked && EliminateFrom(b, step, CommonPeers(Pair(a, c)), other)) {
+        step.houses.Add(u);
+        step.pattern = Pair(a, c) | ends;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ApplyWWing(Board& b, Step& step) {
   for (int a = 0; a < kCells; ++a) {
     if (!IsBivalue(b, a)) continue;
     for (int c = a + 1; c < kCells; ++c) {
       if (!IsBivalue(b, c) || b.Candidates(c) != b.Candidates(a) || Sees(a, c)) continue;
-      const uint16_t digits = b.Candidates(a);
-      for (uint16_t m = digits; m != 0; m &= m - 1) {
-        const int link = std::countr_zero(m) + 1;
-        const int other = Digit(uint16_t(digits & ~DigitBit(link)));
-        for (int u = 0; u < kUnits; ++u) {
-          const CellSet ends = b.CellsWith(link, u);
-          if (ends.Count() != 2 || ends.Has(a) || ends.Has(c)) continue;
-          const int p = ends.First();
-          const int q = ends.Without(Pair(p, p)).First();
-          const bool linked = (Sees(p, a) && Sees(q, c)) || (Sees(p, c) && Sees(q, a));
-          if (linked && EliminateFrom(b, step, CommonPeers(Pair(a, c)), other)) {
-            step.houses.Add(u);
-            step.pattern = Pair(a, c) | ends;
-            return true;
-          }
-        }
-      }
+      if (ApplyWWingOn(b, step, a, c)) return true;
     }
   }
   return false;
