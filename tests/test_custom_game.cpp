@@ -45,12 +45,15 @@ TEST(CustomList, KeepsTheLastTwentyNewestFirstWithTheirRecords) {
 TEST(CustomList, ReadsBackWhatItWroteAndSkipsWhatIsDamaged) {
   std::vector<CustomPuzzle> list = {Entry(1, 312.5f, true), Entry(2)};
   EXPECT_EQ(ParseCustomPuzzles(CustomPuzzlesJson(list)), list);
-  const std::string damaged =
-      "[{\"puzzle\":\"" + Entry(1).puzzle + "\",\"grade\":\"Easy\",\"best\":\"fast\",\"solved\":1},"  // odd fields
-      "{\"puzzle\":\"12\"},"                                                                        // not a line
-      "{\"grade\":\"Hard\"}, 7, null,"                                                              // no puzzle
-      "{\"puzzle\":\"" + Entry(1).puzzle + "\"},"                                                   // twice
-      "{\"puzzle\":\"" + Entry(3).puzzle + "\",\"best\":-5}]";
+  const std::string damaged = "[{\"puzzle\":\"" + Entry(1).puzzle +
+                              "\",\"grade\":\"Easy\",\"best\":\"fast\",\"solved\":1},"  // odd fields
+                              "{\"puzzle\":\"12\"},"                                    // not a line
+                              "{\"grade\":\"Hard\"}, 7, null,"                          // no puzzle
+                              "{\"puzzle\":\"" +
+                              Entry(1).puzzle +
+                              "\"},"  // twice
+                              "{\"puzzle\":\"" +
+                              Entry(3).puzzle + "\",\"best\":-5}]";
   auto read = ParseCustomPuzzles(damaged);
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0], (CustomPuzzle{Entry(1).puzzle, "Easy", "", -1, false}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logic/technique.h"
+#include "platform/localization.h"
 
 namespace sudoku {
 namespace {
@@ -12,15 +13,7 @@ namespace {
 using logic::Step;
 using logic::Technique;
 
-// Replaces each "{name}" of the text by its value.
-std::string Fill(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
-  for (const auto& [name, value] : values) {
-    const std::string key = std::string("{") + name + "}";
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-      text.replace(at, key.size(), value);
-  }
-  return text;
-}
+using plat::FillIn;
 
 // "1 and 2", "1, 2 and 3".
 std::string ListOf(const std::vector<std::string>& items, const Translate& tr) {
@@ -44,11 +37,11 @@ std::string LinesName(const std::vector<int>& units, const Translate& tr) {
   std::vector<std::string> numbers;
   numbers.reserve(units.size());
   for (int u : units) numbers.push_back(std::to_string(u % 9 + 1));
-  return Fill(tr(units.front() < 9 ? "coach_rows" : "coach_columns"), {{"list", ListOf(numbers, tr)}});
+  return FillIn(tr(units.front() < 9 ? "coach_rows" : "coach_columns"), {{"list", ListOf(numbers, tr)}});
 }
 
 std::string CellName(int cell, const Translate& tr) {
-  return Fill(tr("coach_cell"), {{"row", std::to_string(cell / 9 + 1)}, {"column", std::to_string(cell % 9 + 1)}});
+  return FillIn(tr("coach_cell"), {{"row", std::to_string(cell / 9 + 1)}, {"column", std::to_string(cell % 9 + 1)}});
 }
 
 // The digit a step is about: the one it places or the first it removes.
@@ -95,21 +88,21 @@ int LinkDigit(const Step& step, const logic::Board& before) {
 }
 
 std::string WithCandidatesNote(std::string line, bool fromNotes, const Translate& tr) {
-  return fromNotes ? line : Fill(tr("coach_all_candidates"), {{"text", line}});
+  return fromNotes ? line : FillIn(tr("coach_all_candidates"), {{"text", line}});
 }
 
 }  // namespace
 
 std::string HouseName(int unit, const Translate& tr) {
   const char* term = unit < 9 ? "coach_row" : unit < 18 ? "coach_column" : "coach_box";
-  return Fill(tr(term), {{"n", std::to_string(unit % 9 + 1)}});
+  return FillIn(tr(term), {{"n", std::to_string(unit % 9 + 1)}});
 }
 
 std::string StepName(const Step& step, const Translate& tr) {
   const std::string size = tr(step.pattern.Count() >= 3 ? "coach_size_3" : "coach_size_2");
   const std::string cell = step.changes.empty() ? std::string() : CellName(step.changes.front().cell, tr);
-  return Fill(tr("step_name_" + TermKey(step)),
-              {{"house", House(step, 0, tr)}, {"d", std::to_string(DigitOf(step))}, {"size", size}, {"cell", cell}});
+  return FillIn(tr("step_name_" + TermKey(step)),
+                {{"house", House(step, 0, tr)}, {"d", std::to_string(DigitOf(step))}, {"size", size}, {"cell", cell}});
 }
 
 std::string StepReason(const Step& step, const logic::Board& before, const Translate& tr) {
@@ -141,17 +134,17 @@ std::string StepReason(const Step& step, const logic::Board& before, const Trans
     }
     default: break;
   }
-  return Fill(tr("step_why_" + TermKey(step)), {{"house", House(step, 0, tr)},
-                                                {"house2", House(step, 1, tr)},
-                                                {"houses", houses},
-                                                {"houses2", houses2},
-                                                {"digits", digits},
-                                                {"d2", d2},
-                                                {"d", d}});
+  return FillIn(tr("step_why_" + TermKey(step)), {{"house", House(step, 0, tr)},
+                                                  {"house2", House(step, 1, tr)},
+                                                  {"houses", houses},
+                                                  {"houses2", houses2},
+                                                  {"digits", digits},
+                                                  {"d2", d2},
+                                                  {"d", d}});
 }
 
 std::string CoachNames(const Step& step, bool fromNotes, const Translate& tr) {
-  return WithCandidatesNote(Fill(tr("coach_next"), {{"step", StepName(step, tr)}}), fromNotes, tr);
+  return WithCandidatesNote(FillIn(tr("coach_next"), {{"step", StepName(step, tr)}}), fromNotes, tr);
 }
 
 std::string CoachShows(const Step& step, const logic::Board& before, bool fromNotes, const Translate& tr) {
@@ -159,7 +152,7 @@ std::string CoachShows(const Step& step, const logic::Board& before, bool fromNo
 }
 
 std::string CoachWrongDigit(int digit, const Translate& tr) {
-  return Fill(tr("coach_wrong"), {{"d", std::to_string(digit)}});
+  return FillIn(tr("coach_wrong"), {{"d", std::to_string(digit)}});
 }
 
 std::string CoachNoStep(const Translate& tr) { return tr("coach_no_step"); }
@@ -167,7 +160,7 @@ std::string CoachNoStep(const Translate& tr) { return tr("coach_no_step"); }
 std::string HintReason(const std::optional<Step>& single, const std::optional<Step>& next,
                        const logic::Board& before, const Translate& tr) {
   if (single) return StepReason(*single, before, tr);
-  if (next) return Fill(tr("hint_not_yet"), {{"step", StepName(*next, tr)}});
+  if (next) return FillIn(tr("hint_not_yet"), {{"step", StepName(*next, tr)}});
   return tr("hint_no_step");
 }
 

@@ -56,11 +56,13 @@ void BuildImportPanel(Kit& kit, Widget* root, sudoku::CustomImport* imports) {
   Title(kit, p.card, plat::Tr("import_title"), 60);
   PreviewBoard(kit, p.card, imports, 110 + kPreviewSize / 2);
   const float figures = 110 + kPreviewSize + 44;
-  imports->difficultyLabel = Figure(kit, p.card, "import_difficulty", "Difficulty", kWidth / 4, figures, kWidth / 2 - 20);
+  imports->difficultyLabel =
+      Figure(kit, p.card, "import_difficulty", "Difficulty", kWidth / 4, figures, kWidth / 2 - 20);
   imports->givensLabel = Figure(kit, p.card, "import_givens", "Givens", kWidth * 3 / 4, figures, kWidth / 2 - 20);
   imports->hardestLabel = Figure(kit, p.card, "import_hardest", "Hardest", kWidth / 2, figures + 96, kWidth - 40);
-  ButtonPair(kit, p.card, 700, "CancelButton", plat::Tr("import_cancel"), [imports] { imports->CancelImport(); },
-             "PlayButton", plat::Tr("import_play"), [imports] { imports->PlayImported(); });
+  ButtonPair(
+      kit, p.card, 700, "CancelButton", plat::Tr("import_cancel"), [imports] { imports->CancelImport(); }, "PlayButton",
+      plat::Tr("import_play"), [imports] { imports->PlayImported(); });
   imports->importPanel = p.window;
 }
 
@@ -122,8 +124,9 @@ void BuildSharePanel(Kit& kit, Widget* root, sudoku::CustomImport* imports) {
   PlaceAt(imports->shareLine, kWidth / 2, 392);
   // A page can give a link that opens the puzzle; elsewhere the copy is all there is.
   if (!plat::Clipboard::Get().LinkTo(std::string(81, '.')).empty()) {
-    ButtonPair(kit, p.card, 520, "LinkButton", plat::Tr("share_link"), [imports] { imports->CopyLink(); },
-               "OkButton", plat::Tr("share_ok"), [imports] { imports->CloseShare(); });
+    ButtonPair(
+        kit, p.card, 520, "LinkButton", plat::Tr("share_link"), [imports] { imports->CopyLink(); }, "OkButton",
+        plat::Tr("share_ok"), [imports] { imports->CloseShare(); });
     imports->linkButton = p.card->Find("LinkButton");
   } else {
     Widget* ok = kit.WideButton(p.card, "OkButton", plat::Tr("share_ok"), kWideButton, true,
@@ -135,9 +138,7 @@ void BuildSharePanel(Kit& kit, Widget* root, sudoku::CustomImport* imports) {
 
 }  // namespace
 
-sudoku::CustomImport* AddCustomImport(Widget* controllers) {
-  return controllers->AddComponent<sudoku::CustomImport>();
-}
+sudoku::CustomImport* AddCustomImport(Widget* controllers) { return controllers->AddComponent<sudoku::CustomImport>(); }
 
 void BuildCustomWindows(Kit& kit, Widget* root, sudoku::CustomImport* imports, bool withShare) {
   BuildPuzzlesPage(kit, root, imports);

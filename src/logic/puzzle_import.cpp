@@ -172,11 +172,15 @@ Import ImportPuzzle(std::string_view text) {
 
 PuzzleDifficulty DifficultyOf(const Grade& grade) {
   switch (grade.tier) {
-    case 1: return grade.clues >= kEasyMinGivens ? PuzzleDifficulty::Easy : PuzzleDifficulty::Medium;
-    case 2: return grade.score <= kMediumPairsMaxScore ? PuzzleDifficulty::Medium : PuzzleDifficulty::Hard;
+    case 1:
+      return grade.clues >= kEasyMinGivens ? PuzzleDifficulty::Easy : PuzzleDifficulty::Medium;
+    case 2:
+      return grade.score <= kMediumPairsMaxScore ? PuzzleDifficulty::Medium : PuzzleDifficulty::Hard;
     case 3:
-    case 4: return PuzzleDifficulty::Expert;
-    default: return PuzzleDifficulty::NeedsGuessing;
+    case 4:
+      return PuzzleDifficulty::Expert;
+    default:
+      return PuzzleDifficulty::NeedsGuessing;
   }
 }
 

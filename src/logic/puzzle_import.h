@@ -22,12 +22,12 @@ namespace sudoku::logic {
 // Why a text is not a puzzle the game plays, in the order the checks run.
 enum class ImportFault {
   None,
-  DigitGroups,    // 81 groups of digits: candidates per cell, not givens
-  Character,      // a character that is neither a digit nor a blank
-  LineLength,     // a line of a nine-line grid that does not hold nine cells
-  CellCount,      // not 81 cells
-  Clash,          // two givens of one digit in a row, a column or a box
-  TooFewGivens,   // fewer than 17: no puzzle with fewer has one solution
+  DigitGroups,   // 81 groups of digits: candidates per cell, not givens
+  Character,     // a character that is neither a digit nor a blank
+  LineLength,    // a line of a nine-line grid that does not hold nine cells
+  CellCount,     // not 81 cells
+  Clash,         // two givens of one digit in a row, a column or a box
+  TooFewGivens,  // fewer than 17: no puzzle with fewer has one solution
   NoSolution,
   ManySolutions,  // more than one solution (the count stops at two)
 };

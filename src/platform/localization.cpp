@@ -8,6 +8,15 @@
 
 namespace plat {
 
+std::string FillIn(std::string text, std::initializer_list<std::pair<const char*, std::string>> values) {
+  for (const auto& [name, value] : values) {
+    const std::string key = std::string("{") + name + "}";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+      text.replace(at, key.size(), value);
+  }
+  return text;
+}
+
 Localization& Localization::Get() {
   static Localization l;
   return l;

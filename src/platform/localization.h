@@ -3,8 +3,10 @@
 // Localised texts: a term ("classic_easy", "month_one", ...) to its text in the player's
 // language. Tables are JSON objects in data/lang/<code>.json. A missing term yields the term.
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace plat {
 
@@ -24,5 +26,8 @@ class Localization {
 };
 
 inline std::string Tr(const std::string& term) { return Localization::Get().Text(term); }
+
+// A text of the tables with each "{name}" in it replaced by its value ("row {n}": "row 3").
+std::string FillIn(std::string text, std::initializer_list<std::pair<const char*, std::string>> values);
 
 }  // namespace plat

@@ -23,9 +23,7 @@ bool Shown(const plat::Widget* w) {
 }
 std::string Tr(const std::string& term) { return plat::Tr(term); }
 
-bool NothingIn(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
+bool NothingIn(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // The 81 characters in three lines of 27, so that they read on a phone.
 std::string InThreeLines(const std::string& line) {
@@ -119,7 +117,8 @@ void CustomImport::FillRows() {
     if (p.puzzle == inProgress)
       state = Tr("yours_in_progress");
     else if (p.solved)
-      state = p.best >= 0 ? FillIn(Tr("yours_best"), {{"time", GameManager::GetTimeString(p.best)}}) : Tr("yours_solved");
+      state = p.best >= 0 ? plat::FillIn(Tr("yours_best"), {{"time", GameManager::GetTimeString(p.best)}})
+                          : Tr("yours_solved");
     else
       state = Tr("yours_not_solved");
     SetText(r.state, state);

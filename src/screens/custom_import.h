@@ -30,7 +30,7 @@ class CustomImport : public plat::Component {
   static constexpr int kRows = static_cast<int>(kKeptCustomPuzzles);
 
   // ---- set with the screen ----
-  plat::Widget* importPanel = nullptr;  // the accepted puzzle before play
+  plat::Widget* importPanel = nullptr;            // the accepted puzzle before play
   std::array<plat::Widget*, 81> previewDigits{};  // its givens, on a small board
   plat::Widget* difficultyLabel = nullptr;
   plat::Widget* hardestLabel = nullptr;
@@ -42,7 +42,7 @@ class CustomImport : public plat::Component {
     plat::Widget* row = nullptr;  // the button of the row
     plat::Widget* grade = nullptr;
     plat::Widget* opening = nullptr;  // the puzzle's first row ("53..7...."), to tell it by
-    plat::Widget* state = nullptr;  // solved with the best time, in progress, not solved yet
+    plat::Widget* state = nullptr;    // solved with the best time, in progress, not solved yet
   };
   std::array<Row, kRows> rows{};
   plat::Widget* emptyLabel = nullptr;  // shown while no puzzle is kept
@@ -67,15 +67,15 @@ class CustomImport : public plat::Component {
 
   // ---- a paste ----
   void Paste(const std::string& text);
-  void PlayImported();   // ImportPanel/PlayButton
-  void CancelImport();   // ImportPanel/CancelButton
-  void CloseRefused();   // ImportRefused/OkButton
+  void PlayImported();  // ImportPanel/PlayButton
+  void CancelImport();  // ImportPanel/CancelButton
+  void CloseRefused();  // ImportRefused/OkButton
   // ---- the kept puzzles ----
-  void OpenPuzzles();    // the start screen's "Your puzzles"
+  void OpenPuzzles();  // the start screen's "Your puzzles"
   void ClosePuzzles();
   void PlayKept(int row);
   // ---- a copy ----
-  void Share();          // the bar's ShareButton, Ctrl+C
+  void Share();  // the bar's ShareButton, Ctrl+C
   void CopyLink();
   void CloseShare();
   // The start screen's back key: closes the window in front; false when none of these is open.

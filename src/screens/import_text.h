@@ -7,23 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "board/coach_text.h"  // Translate
 #include "logic/puzzle_import.h"
 
 namespace sudoku {
 
-// A term of the language tables to its text (plat::Tr in the game, a table in tests).
-using TermText = std::function<std::string(const std::string& term)>;
-
 // Why the puzzle was refused ("two 5s in row 3"); empty for an accepted one. An empty text (or
 // one of spaces and line breaks only) has nothing to paste.
-std::string RefusalText(const logic::Import& verdict, bool nothingPasted, const TermText& tr);
+std::string RefusalText(const logic::Import& verdict, bool nothingPasted, const Translate& tr);
 // A difficulty by its kept name ("Hard": "Hard" / "困难"; "Guessing": that it needs guessing);
 // another name as it stands.
-std::string DifficultyText(const std::string& name, const TermText& tr);
+std::string DifficultyText(const std::string& name, const Translate& tr);
 // A hardest technique by its key ("x-wing": "X-Wing"; "guessing"): the term "technique_" + key.
-std::string TechniqueText(const std::string& key, const TermText& tr);
-
-// Replaces each "{name}" of the text by its value.
-std::string FillIn(std::string text, std::initializer_list<std::pair<const char*, std::string>> values);
+std::string TechniqueText(const std::string& key, const Translate& tr);
 
 }  // namespace sudoku

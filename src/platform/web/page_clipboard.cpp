@@ -15,8 +15,9 @@ namespace {
 EM_JS(void, sudoku_page_copy, (const char* text), {
   var t = UTF8ToString(text);
   try {
-    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(t).catch(function() {});
-  } catch (e) { /* no clipboard in this browser */ }
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(t).catch(function(){});
+  } catch (e) { /* no clipboard in this browser */
+  }
 });
 
 EM_JS(void, sudoku_page_ask_puzzle, (), {
