@@ -101,12 +101,13 @@ void BuildPuzzlesPage(Kit& kit, Widget* root, sudoku::CustomImport* imports) {
     auto& r = imports->rows[i];
     r.row = row;
     const float h = kRowHeight - 4;
-    r.grade = kit.Label(row, "Grade", "", 24, kit.TextColor(), {170, h}, true, plat::TextAlign::Left);
-    PlaceAt(r.grade, 16 + 85, h / 2);
-    r.opening = kit.Label(row, "Opening", "", 22, kit.SubTextColor(), {170, h}, false, plat::TextAlign::Left);
-    PlaceAt(r.opening, 196 + 85, h / 2);
-    r.state = kit.Label(row, "State", "", 22, kit.SubTextColor(), {250, h}, false, plat::TextAlign::Right);
-    PlaceAt(r.state, rowWidth - 16 - 125, h / 2);
+    // Grade ("Needs guessing" on one line), the puzzle's first row, what became of it.
+    r.grade = kit.Label(row, "Grade", "", 24, kit.TextColor(), {220, h}, true, plat::TextAlign::Left);
+    PlaceAt(r.grade, 16 + 110, h / 2);
+    r.opening = kit.Label(row, "Opening", "", 22, kit.SubTextColor(), {140, h}, false, plat::TextAlign::Left);
+    PlaceAt(r.opening, 246 + 70, h / 2);
+    r.state = kit.Label(row, "State", "", 22, kit.SubTextColor(), {240, h}, false, plat::TextAlign::Right);
+    PlaceAt(r.state, rowWidth - 16 - 120, h / 2);
     row->SetActive(false);
   }
   imports->emptyLabel =
