@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <zlib.h>
 
 #include "model/board_json.h"
 #include "model/data_game.h"
@@ -102,6 +107,108 @@ TEST(LevelFiles, PathsAndFaults) {
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }
   plat::SetErrorsToStderr(true);
+  fs::remove_all(root);
+}
+
+std::string Le(uint32_t v) {
+  std::string b;
+  for (int k = 0; k < 4; ++k) b.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+  return b;
+}
+
+// An entry as the packer writes it: the text's length, then the text deflated with `dictionary`.
+std::string Entry(const std::string& text, const std::string& dictionary) {
+  z_stream z{};
+  deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()), static_cast<uInt>(dictionary.size()));
+  std::string out(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return Le(static_cast<uint32_t>(text.size())) + out;
+}
+
+// A pack's bytes: the magic, the count, the dictionary's length, the offsets, the dictionary and
+// the entries (`count` and `offsets` as given, to make damaged ones).
+std::string Pack(const std::string& magic, uint32_t count, std::vector<uint32_t> offsets, const std::string& dictionary,
+                 const std::string& entries) {
+  std::string bytes = magic + Le(count) + Le(static_cast<uint32_t>(dictionary.size()));
+  for (uint32_t v : offsets) bytes += Le(v);
+  return bytes + dictionary + entries;
+}
+
+TEST(LevelFiles, PacksReadByOffsetAndRefuseDamage) {
+  fs::path root = fs::temp_directory_path() / "sudoku-packs-test";
+  fs::remove_all(root);
+  fs::create_directories(root / "levels");
+  const std::string dict = "{\"blocks\":[{\"num\":0}]}";
+  const std::string a = Entry("{\"blocks\":[{\"num\":1}]}", dict), b = Entry("", dict);
+  const uint32_t ab = static_cast<uint32_t>(a.size()), all = static_cast<uint32_t>(a.size() + b.size());
+  const std::string good = Pack("SUDOKUZ1", 2, {0, ab, all}, dict, a + b);
+  std::string flipped = good;
+  flipped[good.size() - b.size() - 3] ^= 0x55;  // inside the first entry's stream
+  struct {
+    const char* what;
+    std::string bytes;
+    int index;
+    std::optional<std::string> entry;
+  } cases[] = {
+      {"first", good, 0, "{\"blocks\":[{\"num\":1}]}"},
+      {"an empty entry", good, 1, ""},
+      {"past the count", good, 2, std::nullopt},
+      {"negative", good, -1, std::nullopt},
+      {"another magic", Pack("SUDOKUZ2", 2, {0, ab, all}, dict, a + b), 0, std::nullopt},
+      {"without the dictionary", Pack("SUDOKUZ1", 2, {0, ab, all}, "", a + b), 0, std::nullopt},
+      {"a damaged stream", flipped, 0, std::nullopt},
+      {"offsets cut short", Pack("SUDOKUZ1", 2, {0, ab}, "", ""), 1, std::nullopt},
+      {"data cut short", good.substr(0, good.size() - 1), 1, std::nullopt},
+      {"offsets backwards", Pack("SUDOKUZ1", 2, {0, ab, 1}, dict, a + b), 1, std::nullopt},
+      {"a span past the end", Pack("SUDOKUZ1", 1, {0, 0xFFFFFF00}, dict, a), 0, std::nullopt},
+      {"a huge count", Pack("SUDOKUZ1", 0xFFFFFFFF, {0, ab}, dict, a), 0, std::nullopt},
+      {"a length it does not hold", Pack("SUDOKUZ1", 1, {0, ab}, dict, Le(9999) + a.substr(4)), 0, std::nullopt},
+      {"no header", "SUDO", 0, std::nullopt},
+  };
+  for (auto& c : cases) {
+    fs::path file = root / "levels/Easy.pack";
+    { std::ofstream(file, std::ios::binary) << c.bytes; }
+    EXPECT_EQ(plat::ReadPackEntry(file.string(), c.index), c.entry) << c.what;
+  }
+  // A packed set is read from its pack, even beside a folder of the same name.
+  fs::create_directories(root / "levels/Easy");
+  { std::ofstream(root / "levels/Easy/level_0.json") << "from the file"; }
+  { std::ofstream(root / "levels/Easy.pack", std::ios::binary) << good; }
+  plat::ResourceLoader::Get().SetRoot(root.string());
+  EXPECT_EQ(plat::ResourceLoader::Get().ReadLevel("Easy/level_0"), "{\"blocks\":[{\"num\":1}]}");
+  EXPECT_EQ(plat::ResourceLoader::Get().ReadLevel("Easy/level_x"), std::nullopt);
+  fs::remove_all(root);
+}
+
+TEST(LevelFiles, ThePagesPacksHoldTheShippedFilesByteForByte) {
+  fs::path data = SUDOKU_DATA_DIR;
+  fs::path root = fs::temp_directory_path() / "sudoku-shipped-packs-test";
+  fs::remove_all(root);
+  std::string command = "/usr/bin/python3 " + (data.parent_path() / "scripts/web-levels").string() + " " +
+                        (data / "levels").string() + " " + (root / "levels").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto& loader = plat::ResourceLoader::Get();
+  for (const char* set : {"Easy", "Medium", "Hard", "Expert"}) {
+    for (int i = 0;; ++i) {
+      std::string level = std::string(set) + "/level_" + std::to_string(i);
+      loader.SetRoot(data.string());
+      auto file = loader.ReadLevel(level);
+      loader.SetRoot(root.string());
+      auto packed = loader.ReadLevel(level);
+      ASSERT_EQ(packed, file) << level;
+      if (!file) {
+        EXPECT_GE(i, 500) << set;
+        break;
+      }
+    }
+  }
   fs::remove_all(root);
 }
 

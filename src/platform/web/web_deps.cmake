@@ -20,6 +20,7 @@ function(sudoku_web_target name)
 endfunction()
 
 sudoku_web_target(SQLite::SQLite3 INCLUDES "${_web}/include" LIBS "${_web}/lib/libsqlite3.a")
+sudoku_web_target(ZLIB::ZLIB INCLUDES "${_web}/include" LIBS "${_web}/lib/libz.a")
 # nlohmann/json is header-only: the host's headers, seen alone (not all of /usr/include).
 set(_json "${CMAKE_BINARY_DIR}/web-include")
 file(MAKE_DIRECTORY "${_json}")
