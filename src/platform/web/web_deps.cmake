@@ -6,9 +6,12 @@ if(NOT EXISTS "${SUDOKU_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 set(_web "${SUDOKU_WEB_PREFIX}")
 
-# C++ exceptions are part of the game's error handling (JSON, files).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# No exception is caught on the game's way (JSON is parsed without them, files report through
+# error codes), so none is compiled in: with catching on, every call that may throw inside a
+# function with a destructor to run goes out to JavaScript and back (about a third of the first
+# frame's time) and the wasm grows. A throw still ends the game with a message, as an uncaught
+# one does anyway.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Standard headers Emscripten's libc++ lacks.
 include_directories(SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/compat)
 
