@@ -97,6 +97,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
   d->audio_ = std::make_unique<SdlAudio>();
   SetAudio(d->audio_.get());
   d->x11_ = X11Present::Open(d->window_);
+  d->canvas_ = CanvasPresent::Open();
   d->AttachSurface();
   return d;
 }
@@ -106,6 +107,7 @@ WindowDisplay::~WindowDisplay() {
   audio_.reset();
   if (staging_) SDL_FreeSurface(staging_);
   x11_.reset();
+  canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -121,6 +123,16 @@ bool WindowDisplay::AttachSurface() {
       return true;
     }
     x11_.reset();  // the server refused the image: SDL's surface from now on
+  }
+  if (canvas_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (canvas_->Resize(w, h)) {
+      surfaceLost_ = false;
+      renderer_.SetTarget(canvas_->pixels(), w, h, canvas_->pitch());
+      FollowTarget();
+      return true;
+    }
   }
   surface_ = SDL_GetWindowSurface(window_);
   surfaceLost_ = false;
@@ -319,6 +331,10 @@ void WindowDisplay::Draw(Widget* root) {
   if (damage.empty()) return;
   if (x11_) {
     x11_->Present(damage);
+    return;
+  }
+  if (canvas_) {
+    canvas_->Present(damage);
     return;
   }
   std::vector<SDL_Rect> rects;

@@ -3,7 +3,8 @@
 // The desktop window: an SDL2 window whose surface the renderer paints directly (no OpenGL:
 // a 2D board needs no GPU path and the software surface keeps memory low). On a local X
 // display the surface is a shared image of our own, put on screen without a round trip
-// (x11_present.h). Mouse and touch act as one finger; keys map to the game's key names; losing
+// (x11_present.h); in the browser, memory of our own put on the canvas (canvas_present.h).
+// Mouse and touch act as one finger; keys map to the game's key names; losing
 // focus or minimising pauses.
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/canvas_present.h"
 #include "platform/sdl/x11_present.h"
 
 namespace plat::sdl {
@@ -48,6 +50,7 @@ class WindowDisplay : public Display {
   SDL_Surface* surface_ = nullptr;   // the window's surface, or null when we blit from own
   SDL_Surface* staging_ = nullptr;   // used when the window surface is not 32-bit xRGB
   std::unique_ptr<X11Present> x11_;  // on X11, the image we put on screen instead of the surface
+  std::unique_ptr<CanvasPresent> canvas_;  // in the browser, the same for the page's canvas
   Renderer renderer_;
   std::unique_ptr<SdlAudio> audio_;
   bool surfaceLost_ = true;
