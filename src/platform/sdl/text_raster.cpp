@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace plat::sdl {
 
@@ -59,7 +60,22 @@ int FontPixels(float px) { return std::max(1, static_cast<int>(std::lround(px)))
 
 TTF_Font* OpenAt(const FontFile& file, int px) {
   if (!file.path) return nullptr;
+#ifdef __EMSCRIPTEN__
+  // In the page a file read is a call out to JavaScript per seek and read, and FreeType reads
+  // a face's tables in small pieces as glyphs are loaded: each font file is read once into
+  // memory and every size opens from there.
+  static std::map<std::string, std::string> files;
+  auto it = files.find(file.path);
+  if (it == files.end()) {
+    auto bytes = ReadFile(file.path);
+    if (!bytes) return nullptr;
+    it = files.emplace(file.path, std::move(*bytes)).first;
+  }
+  TTF_Font* f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1,
+                                    px, file.face);
+#else
   TTF_Font* f = TTF_OpenFontIndex(file.path, px, file.face);
+#endif
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   return f;
 }

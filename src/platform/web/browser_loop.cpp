@@ -77,6 +77,9 @@ void RunFrames(std::function<double()> frame) {
   sudoku_keep_sdl_helpers();
   gFrame = std::move(frame);
   gSyncedWrites = PrefsStore::Get().DiskWrites();
+  // The first frame now, in the task that started the game, rather than an animation frame
+  // later: the page shows it at its next paint.
+  Tick();
   emscripten_set_main_loop(Tick, 0, 1);
   __builtin_unreachable();
 }
