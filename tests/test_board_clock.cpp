@@ -47,4 +47,26 @@ TEST_F(BoardClock, TicksWhilePlayingAndFreezesWhilePausedOrFinished) {
   EXPECT_EQ(Time(), won);
 }
 
+// Behind the pause window the clock's waits do not wake an idle window: it may sleep until the
+// player comes back, and the second after that counts in full, not the sleep.
+TEST_F(BoardClock, AWindowThatSleptThroughThePauseCountsNoSecondForTheSleep) {
+  StartScreen();
+  Seconds(3);
+  GameManager::IsGamePause = true;
+  Seconds(2);
+  float paused = Time();
+  EXPECT_GE(plat::Scheduler::Get().RealSecondsUntilNextDue(), 1e8) << "the standing clock wakes nothing";
+  Frames(1, 3600);  // an hour asleep behind the pause window
+  EXPECT_EQ(Time(), paused);
+  menu->ResumeGame();
+  Frames(1);
+  EXPECT_EQ(Time(), paused) << "resuming counts no second at once";
+  Seconds(0.9);
+  EXPECT_EQ(Time(), paused);
+  Seconds(0.2);
+  EXPECT_EQ(Time(), paused + 1);
+  Seconds(4);
+  EXPECT_EQ(Time(), paused + 5);
+}
+
 }  // namespace

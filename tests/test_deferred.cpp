@@ -126,6 +126,34 @@ TEST_F(Deferred, LazyCallsRunWithoutWakingTheLoop) {
   EXPECT_EQ(saves, 2);
 }
 
+// A routine's lazy wait keeps an idle window asleep too; it ends on the first frame after it is
+// due, however late that frame comes.
+class LazyWaiter : public plat::Component {
+ public:
+  int steps = 0;
+  void Start() override { plat::Scheduler::Get().StartRoutine(this, Run()); }
+  plat::Routine Run() {
+    co_await plat::WaitRealSeconds{1.0f, true};
+    ++steps;
+    co_await plat::WaitRealSeconds{1.0f};
+    ++steps;
+  }
+};
+
+TEST_F(Deferred, ALazyWaitDoesNotWakeTheLoopAndEndsOnTheNextFrameAfterIt) {
+  auto* w = root->CreateChild("W")->AddComponent<LazyWaiter>();
+  auto& s = plat::Scheduler::Get();
+  Frames(1);
+  EXPECT_GE(s.RealSecondsUntilNextDue(), 1e8) << "nothing due that wakes the loop";
+  Frames(1, 0.5);
+  EXPECT_EQ(w->steps, 0);
+  Frames(1, 600);  // the window slept ten minutes
+  EXPECT_EQ(w->steps, 1);
+  EXPECT_NEAR(s.RealSecondsUntilNextDue(), 1.0, 1e-6) << "an ordinary wait wakes it again";
+  Frames(1, 1.0);
+  EXPECT_EQ(w->steps, 2);
+}
+
 // After a second of play at the display rate the loop sleeps a second between frames: the
 // heartbeats of that second fall due together and run once per frame, each owner's and name's
 // on its own, while a cancelled one stays cancelled and calls that wake the loop all run.

@@ -24,7 +24,7 @@ Routine::~Routine() {
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitOn(h, seconds, false); }
-void WaitRealSeconds::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitOn(h, seconds, true); }
+void WaitRealSeconds::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitOn(h, seconds, true, lazy); }
 void NextFrame::await_suspend(Routine::Handle h) const { Scheduler::Get().WaitFrame(h); }
 
 Scheduler& Scheduler::Get() {
@@ -169,13 +169,14 @@ void Scheduler::Resume(RoutineId id, uint64_t token) {
   if (again != routines_.end() && (again->second.killed || h.done())) Finish(id);
 }
 
-void Scheduler::WaitOn(Routine::Handle h, double seconds, bool real) {
+void Scheduler::WaitOn(Routine::Handle h, double seconds, bool real, bool lazy) {
   RoutineId id = h.promise().id;
   auto it = routines_.find(id);
   if (it == routines_.end()) return;
   uint64_t token = ++it->second.wakeToken;
   double now = real ? realTime_ : gameTime_;
-  Push(real ? realQueue_ : gameQueue_, now + std::max(0.0, seconds), nullptr, nullptr, id, token);
+  Queue& q = !real ? gameQueue_ : lazy ? lazyRealQueue_ : realQueue_;
+  Push(q, now + std::max(0.0, seconds), nullptr, nullptr, id, token);
 }
 
 void Scheduler::WaitFrame(Routine::Handle h) {
@@ -251,6 +252,7 @@ void Scheduler::RunDue() {
   RunQueue(gameQueue_, gameTime_);
   RunHeartbeats(gameTime_);
   RunQueue(realQueue_, realTime_);
+  RunQueue(lazyRealQueue_, realTime_);
   // Cancellations only matter while something is still pending.
   if (!cancelledInvokes_.empty() && PendingCount() == 0) cancelledInvokes_.clear();
 }
@@ -305,7 +307,7 @@ void Scheduler::RunHeartbeats(double now) {
 }
 
 size_t Scheduler::PendingCount() const {
-  size_t n = gameQueue_.size() + realQueue_.size();
+  size_t n = gameQueue_.size() + realQueue_.size() + lazyRealQueue_.size();
   for (const auto& hb : heartbeats_) n += hb.Pending();
   return n;
 }
@@ -322,6 +324,7 @@ void Scheduler::Reset() {
   gameQueue_.clear();
   heartbeats_.clear();
   realQueue_.clear();
+  lazyRealQueue_.clear();
   for (auto& [id, st] : routines_)
     if (st.h) st.h.destroy();
   routines_.clear();

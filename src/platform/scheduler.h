@@ -64,6 +64,9 @@ struct WaitSeconds {  // game-time seconds
 };
 struct WaitRealSeconds {  // real-time seconds, not affected by game-time scaling
   float seconds;
+  // A lazy wait does not wake an idle window loop: it ends on the first frame after it is due,
+  // whenever input or other work brings one (a clock that stands need not tick the loop).
+  bool lazy = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
@@ -109,7 +112,8 @@ class Scheduler {
   double RealTime() const { return realTime_; }
   float DeltaTime() const { return static_cast<float>(dt_); }
   uint64_t Frame() const { return frame_; }
-  // Seconds of real time until the next delayed work is due (a large value when none).
+  // Seconds of real time until the next delayed work is due that wakes an idle loop (a large
+  // value when none; heartbeats and lazy waits do not count).
   double RealSecondsUntilNextDue() const;
   size_t PendingCount() const;
   bool HasFrameWaiters() const { return !nextFrame_.empty(); }
@@ -198,13 +202,14 @@ class Scheduler {
     size_t stream;
   };
   std::vector<DueHeartbeat> dueHeartbeats_;  // this frame's, earliest first
-  void WaitOn(Routine::Handle h, double seconds, bool real);
+  void WaitOn(Routine::Handle h, double seconds, bool real, bool lazy = false);
   void WaitFrame(Routine::Handle h);
   void Resume(RoutineId id, uint64_t token);
   void Finish(RoutineId id);
   void RunQueue(Queue& q, double now);
 
   Queue gameQueue_, realQueue_;
+  Queue lazyRealQueue_;  // real-time waits that do not wake an idle loop
   std::unordered_map<RoutineId, RoutineState> routines_;
   struct FrameWaiter {
     RoutineId id;

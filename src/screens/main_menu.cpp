@@ -154,12 +154,21 @@ plat::Routine MainMenu::UpdateTime() {
   auto& sched = plat::Scheduler::Get();
   // Steps keep a one-second cadence from the start of the routine (a wait resumes on the first
   // frame after it is due; waiting a whole second from there would let the clock fall behind).
+  // While the clock stands (paused, finished, behind an offer) its waits are lazy: they do not
+  // wake an idle window, which may then sleep until the player comes back. A step that comes
+  // that late after standing counts no second (any play since began with this frame) and
+  // starts the cadence anew; steps while frames run come on time, as before.
+  constexpr double kSleptThrough = 0.25;
   double next = sched.RealTime();
+  bool stood = false;
   for (;;) {
     // A finished board stops the clock at once: the celebration and the advertisement break
     // before the win dialog are not playing time.
     bool finished = SudokuManager::intance && SudokuManager::intance->winBooked();
-    if (!GameManager::IsGamePause && !finished && !OfferShown()) {
+    bool running = !GameManager::IsGamePause && !finished && !OfferShown();
+    bool slept = stood && sched.RealTime() - next > kSleptThrough;
+    stood = !running;
+    if (running && !slept) {
       if (GameManager::IsClassic) {
         if (const FloatProp* time = GameManager::PlayTimeOf(GameManager::GameMode)) {
           *time += 1.0f;
@@ -173,7 +182,7 @@ plat::Routine MainMenu::UpdateTime() {
     next += 1.0;
     double now = sched.RealTime();
     if (next <= now) next = now + 1.0;  // after a stall, no burst of seconds
-    co_await plat::WaitRealSeconds{static_cast<float>(next - now)};
+    co_await plat::WaitRealSeconds{static_cast<float>(next - now), stood};
   }
 }
 
