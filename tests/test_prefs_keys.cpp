@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -116,6 +118,33 @@ TEST_F(PrefsKeys, UnreadableBoardReadsEmptyAndSaysSo) {
   EXPECT_TRUE(g.blocks.empty());
   EXPECT_NE(error.find("savedHardGame"), std::string::npos) << error;
   plat::SetErrorsToStderr(true);
+}
+
+// Seconds of a clock may wait five seconds for the next frame's commit; a loop about to sleep
+// past that writes them first, so that a still screen holds nothing unsaved while it sleeps.
+TEST_F(PrefsKeys, WaitingChangesAreWrittenBeforeALongerSleep) {
+  auto& store = plat::PrefsStore::Get();
+  fs::path file = fs::temp_directory_path() / ("sleep-commit-" + std::to_string(::getpid()) + ".sqlite3");
+  ASSERT_TRUE(store.Open(file.string()));
+  store.SetMayWait({"clock"}, 5.0);
+  store.SetFloat("clock", 1);
+  store.CommitFrame(100);
+  ASSERT_EQ(store.PendingWrites(), 1u) << "may wait";
+  struct {
+    double now, sleep;
+    size_t pending;
+  } steps[] = {{100, 1.0, 1}, {101, 3.5, 1}, {102, 3.5, 0}};
+  for (const auto& step : steps) {
+    store.CommitBeforeSleep(step.now, step.sleep);
+    EXPECT_EQ(store.PendingWrites(), step.pending) << "at " << step.now << " sleeping " << step.sleep;
+  }
+  store.SetFloat("clock", 2);
+  store.CommitFrame(110);
+  store.CommitBeforeSleep(110, INFINITY);
+  EXPECT_EQ(store.PendingWrites(), 0u) << "sleeping until input";
+  store.SetMayWait({}, 0);
+  store.Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
 }
 
 TEST(TimeString, Table) {

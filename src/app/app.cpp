@@ -385,7 +385,9 @@ double Run::WindowFrame() {
   double wait = pacer_->WaitAfterFrame(start, end, animating, input.HadEventsThisFrame(),
                                        plat::Scheduler::Get().RealSecondsUntilNextDue());
   // Changes the disk refused are tried again at the next frames, also on a still screen.
-  if (plat::PrefsStore::Get().saveProblem() != plat::SaveProblem::None) wait = std::min(wait, kSaveRetrySeconds);
+  auto& store = plat::PrefsStore::Get();
+  if (store.saveProblem() != plat::SaveProblem::None) wait = std::min(wait, kSaveRetrySeconds);
+  store.CommitBeforeSleep(plat::Scheduler::Get().RealTime(), wait);
   return wait;
 }
 

@@ -1,6 +1,7 @@
 #include "app/frame_pacer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace app {
 
@@ -9,9 +10,10 @@ double FramePacer::WaitAfterFrame(double frameStart, double now, bool animating,
   double next;
   if (animating || frameStart - lastInput_ < kAfterInput) {
     next = frameStart + interval_;
+  } else if (untilNextDue >= kNothingDue) {
+    return std::numeric_limits<double>::infinity();
   } else {
-    next = std::clamp(now + std::max(0.0, untilNextDue), frameStart + std::max(interval_, kIdleMinGap),
-                      frameStart + kIdleMaxGap);
+    next = std::max(now + std::max(0.0, untilNextDue), frameStart + std::max(interval_, kIdleMinGap));
   }
   return std::max(0.0, next - now);
 }

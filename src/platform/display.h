@@ -29,7 +29,8 @@ class Display {
   virtual void Draw(Widget* root) = 0;
   // Writes a PNG of the current frame.
   virtual bool SaveScreenshot(Widget* root, const std::string& path, std::string* error) = 0;
-  // Sleeps until an OS event arrives or `seconds` passed (window only; headless never waits).
+  // Sleeps until an OS event arrives or `seconds` passed (infinity: until an event; window only,
+  // headless never waits).
   virtual void WaitForEvents(double seconds) = 0;
   // Seconds between two frames at the display rate.
   virtual double FrameInterval() const { return 1.0 / 60.0; }

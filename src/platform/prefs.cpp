@@ -453,6 +453,13 @@ bool PrefsStore::CommitFrame(double realNow) {
   return CommitWaiting(saveProblem_ == SaveProblem::None ? kBusyTimeoutMs : 0);
 }
 
+bool PrefsStore::CommitBeforeSleep(double realNow, double seconds) {
+  if (pending_.empty() || !waitingSince_) return true;
+  if (realNow + seconds < *waitingSince_ + maxWait_) return true;  // a frame comes before they are due
+  waitingSince_.reset();
+  return CommitWaiting(saveProblem_ == SaveProblem::None ? kBusyTimeoutMs : 0);
+}
+
 bool PrefsStore::Commit() { return CommitWaiting(kBusyTimeoutMs); }
 
 void PrefsStore::SaveFailed(bool diskFull, const std::string& why) {

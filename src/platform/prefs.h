@@ -98,6 +98,10 @@ class PrefsStore {
   // oldest of them has waited less than maxWait. While saving fails, it retries without waiting
   // for an outside lock.
   bool CommitFrame(double realNow);
+  // Before the loop sleeps `seconds` (infinity: until input): changes left waiting that would
+  // be due meanwhile are written now, so that a still screen keeps nothing unsaved while it
+  // sleeps and no wake-up comes only to write them.
+  bool CommitBeforeSleep(double realNow, double seconds);
   // The failure of the last commit (None once one succeeds) and SQLite's words for it.
   SaveProblem saveProblem() const { return saveProblem_; }
   const std::string& saveError() const { return saveError_; }

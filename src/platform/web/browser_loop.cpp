@@ -43,13 +43,14 @@ void Tick() {
   double now = emscripten_get_now();
   // The animation callback comes a little early or late; a frame due within half a frame runs.
   if (!TakeWake() && !gForce && now + 8 < gNextDue) {
-    // Idle: no animation callbacks at all until the next frame is due or the page sees input.
+    // Idle: no animation callbacks at all until the next frame is due or the page sees input
+    // (with nothing due, no timer either).
     if (gNextDue - now > 40) {
       gPaused = true;
       emscripten_pause_main_loop();
       EM_ASM({
         Module.sudokuIdle = true;
-        Module.sudokuIdleTimer = setTimeout(function() { Module._sudoku_wake(); }, $0);
+        if (isFinite($0)) Module.sudokuIdleTimer = setTimeout(function() { Module._sudoku_wake(); }, Math.min($0, 2147483647));
       }, gNextDue - now - 12);
     }
     return;
