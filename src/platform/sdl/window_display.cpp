@@ -1,6 +1,7 @@
 #include "platform/sdl/window_display.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -97,6 +98,7 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
   d->audio_ = std::make_unique<SdlAudio>();
   SetAudio(d->audio_.get());
   d->x11_ = X11Present::Open(d->window_);
+  d->x11wait_ = X11Wait::Open(d->window_);
   d->canvas_ = CanvasPresent::Open();
   d->AttachSurface();
   return d;
@@ -278,10 +280,11 @@ bool WindowDisplay::PumpEvents() {
   bool open = true;
   // One pump reads the X connection; then the queue is drained without reading it again. A
   // wait that saw nothing come has just done both, so the frame after it does neither (anything
-  // queued meanwhile ends the next wait at once).
+  // queued meanwhile ends the next wait at once); a wait that woke for the connection has read
+  // it already.
   bool quiet = waitedOut_;
-  waitedOut_ = false;
-  if (!quiet) SDL_PumpEvents();
+  if (!quiet && !pumped_) SDL_PumpEvents();
+  waitedOut_ = pumped_ = false;
 #ifdef __EMSCRIPTEN__
   int vw, vh, ww, wh;
   web::ViewportPixels(&vw, &vh);
@@ -362,14 +365,29 @@ bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::s
 }
 
 void WindowDisplay::WaitForEvents(double seconds) {
-  if (seconds <= 0) return;
-  Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000));
+  if (!(seconds > 0)) return;
+  bool forever = !std::isfinite(seconds);
+  Uint64 deadline = forever ? UINT64_MAX : SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000));
   while (true) {
     Uint64 now = SDL_GetTicks64();
     if (now >= deadline) return;
-    if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(deadline - now))) {
-      waitedOut_ = SDL_GetTicks64() >= deadline;
-      return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      // queued already: no need to sleep
+    } else if (x11wait_) {
+      // One sleep on the connection, then one read of it for this wake.
+      if (!x11wait_->Sleep(forever ? seconds : static_cast<double>(deadline - now) / 1000.0)) {
+        waitedOut_ = true;
+        return;
+      }
+      SDL_PumpEvents();
+      pumped_ = true;
+      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;  // nothing the game sees
+    } else {
+      int ms = forever ? -1 : static_cast<int>(std::min<Uint64>(deadline - now, INT32_MAX));
+      if (!SDL_WaitEventTimeout(nullptr, ms)) {
+        waitedOut_ = !forever && SDL_GetTicks64() >= deadline;
+        return;
+      }
     }
     // A mouse moving over the window without a button down means nothing to the game: drop
     // it and keep sleeping instead of running a frame for it.

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/canvas_present.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_wait.h"
 
 namespace plat::sdl {
 
@@ -51,6 +52,7 @@ class WindowDisplay : public Display {
   SDL_Surface* staging_ = nullptr;   // used when the window surface is not 32-bit xRGB
   std::unique_ptr<X11Present> x11_;  // on X11, the image we put on screen instead of the surface
   std::unique_ptr<CanvasPresent> canvas_;  // in the browser, the same for the page's canvas
+  std::unique_ptr<X11Wait> x11wait_;       // on X11, the sleep between frames
   Renderer renderer_;
   std::unique_ptr<SdlAudio> audio_;
   bool surfaceLost_ = true;
@@ -59,6 +61,7 @@ class WindowDisplay : public Display {
   // The last wait ran to its end with nothing arriving: SDL read the connection and found its
   // queue empty as it started waiting, so the next frame need not look again.
   bool waitedOut_ = false;
+  bool pumped_ = false;  // the last wait woke for the connection and read it
   bool background_ = false;
   bool focused_ = true, minimised_ = false;
   double frameInterval_ = 1.0 / 60.0;
