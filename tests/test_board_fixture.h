@@ -161,6 +161,10 @@ class BoardTest : public FrameFixture {
     cell->hint_box->SetActive(false);
     cell->selectedRing = plat::MakeBox(cellTemplate.get(), "SelectedRing", {60, 60}, {0, 0, 0, 0});
     cell->selectedRing->SetActive(false);
+    cell->wrongMark = plat::MakeBox(cellTemplate.get(), "WrongMark", {30, 5}, {1, 0, 0, 1});
+    cell->wrongMark->SetActive(false);
+    cell->clashMark = plat::MakeBox(cellTemplate.get(), "ClashMark", {20, 20}, {1, 0, 0, 1});
+    cell->clashMark->SetActive(false);
     cell->upperBg = plat::MakeBox(cellTemplate.get(), "upperBg", {60, 60}, {1, 1, 1, 1});
     cell->upperBg->SetActive(false);
     MakeCellTemplate(cellTemplate.get());

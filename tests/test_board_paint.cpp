@@ -44,7 +44,18 @@ TEST_F(BoardPaint, DigitColoursFollowTheHighlightDuplicateSetting) {
     EXPECT_EQ(Cell(1)->lbl->color(), on ? T().wroungNumColor : T().rightNumColor);
     EXPECT_EQ(Cell(2)->lbl->color(), T().rightNumColor);
     EXPECT_EQ(Cell(3)->lbl->color(), T().defultNumColor);
+    // The bar under a wrong digit shows exactly when its colour does.
+    EXPECT_EQ(Cell(1)->wrongMark->activeSelf(), on);
+    if (on) {
+      EXPECT_EQ(Cell(1)->wrongMark->color(), T().wroungNumColor);
+    }
+    for (int i : {2, 3}) EXPECT_FALSE(Cell(i)->wrongMark->activeSelf()) << i;
   }
+  // Erased, the cell's bar goes with its digit.
+  GameManager::HighlightDuplicate = true;
+  Select(1);
+  manager->EraserClick();
+  EXPECT_FALSE(Cell(1)->wrongMark->activeSelf());
 }
 
 TEST_F(BoardPaint, BackgroundsAroundTheSelectedCell) {
@@ -69,6 +80,11 @@ TEST_F(BoardPaint, BackgroundsAroundTheSelectedCell) {
     EXPECT_EQ(Bg(31), T().boxHighlight);  // same box, other digit
     EXPECT_EQ(Bg(unrelated), identical ? T().lightColor : T().boxNormalColor);
     EXPECT_EQ(Bg(0), T().boxNormalColor);
+    // Only the clashing digit carries the corner flag: not the band, the same digit elsewhere,
+    // or the selected cell.
+    EXPECT_TRUE(Cell(sameBox)->clashMark->activeSelf());
+    EXPECT_EQ(Cell(sameBox)->clashMark->color(), T().wroungNumColor);
+    for (int i : {s, 31, unrelated, 0}) EXPECT_FALSE(Cell(i)->clashMark->activeSelf()) << i;
   }
   // An empty selected cell highlights its lines and box only.
   Select(80);
@@ -86,6 +102,7 @@ TEST_F(BoardPaint, BackgroundsAroundTheSelectedCell) {
   manager->UpdateAllBlockUI();
   for (int i : {s, sameBox, 80}) EXPECT_EQ(Bg(i), T().boxNormalColor);
   EXPECT_FALSE(Cell(80)->selectedRing->activeSelf());
+  EXPECT_FALSE(Cell(sameBox)->clashMark->activeSelf());
 }
 
 TEST_F(BoardPaint, TheIdenticalDigitPopsOnlyAfterATap) {

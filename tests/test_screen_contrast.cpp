@@ -95,3 +95,37 @@ TEST_F(ScreenTest, PlacesAndTheRefusedNoteStayReadableInEveryTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks of mistakes as the board paints them, after every theme switch: the bar under a
+// wrong digit and the flag on a clashing one at 3:1 against their cells, wherever they stand
+// (a plain cell, the selected one, the band, a clash).
+TEST_F(ScreenTest, TheMarksOfMistakesStandOutInEveryTheme) {
+  Open();
+  // Easy level 0: a wrong 5 in cell 07 (clashing with the given 5 in 08), a wrong 6 in 27
+  // (clashing with the given 6 in 37); selected in turn, then the given 2 in 25 (07 in its
+  // band), then the empty 40 (both plain).
+  for (auto [cell, digit] : {std::pair{7, 5}, std::pair{27, 6}}) {
+    board->OnBlockClick(board->blocks[cell]);
+    board->SetNumber(digit);
+  }
+  ForEachThemeSwitch([&](int from, int theme) {
+    const std::string what = "from theme " + std::to_string(from) + " to " + std::to_string(theme);
+    for (int selected : {7, 27, 25, 40}) {
+      board->OnBlockClick(board->blocks[selected]);
+      int bars = 0, flags = 0;
+      for (const Block* b : board->blocks) {
+        for (const plat::Widget* mark : {b->wrongMark, b->clashMark}) {
+          if (!mark->activeSelf()) continue;
+          (mark == b->wrongMark ? bars : flags)++;
+          EXPECT_GE(Contrast(mark->color(), b->bg->color()), 3.0) << what << ", " << mark->name() << " in cell " << b->index;
+        }
+      }
+      EXPECT_EQ(bars, 2) << what;
+      EXPECT_EQ(flags, selected == 7 || selected == 27 ? 1 : 0) << what << ", selected " << selected;
+    }
+  });
+}
+
+}  // namespace

@@ -34,6 +34,10 @@ class Block : public plat::Component {
                                        // identical-digit pop and the conflict flash; inactive
   plat::Widget* placeMark = nullptr;   // shown while the cell is one of the marked digit's places
   plat::Widget* selectedRing = nullptr;  // ring round the selected cell, in the theme's strong colour
+  // Shapes that tell what the colours tell, for a player who does not see the red: a bar under
+  // a wrong digit, and a corner flag on a digit that clashes with the selected cell's.
+  plat::Widget* wrongMark = nullptr;
+  plat::Widget* clashMark = nullptr;
 
   int index = 0;  // position on the board, 0-80
 
@@ -61,11 +65,13 @@ class Block : public plat::Component {
   void Start() override;
 
  private:
-  // The steps of UpdateUI: the place mark and the selection ring, the digit or the notes, and
-  // the background from the selection.
+  // The steps of UpdateUI: the place mark and the selection ring, the digit or the notes (and
+  // the wrong digit's bar), and the background from the selection (true: a clash with the
+  // selected cell's digit).
   void PaintMarks(const Theme& theme, const SudokuManager* board);
   void PaintDigit(const Theme& theme);
-  void PaintBackground(const Theme& theme, SudokuManager* board);
+  bool PaintBackground(const Theme& theme, SudokuManager* board);
+  static void ShowMark(plat::Widget* mark, bool shown, const plat::Color& colour);
   bool boardApplied_ = false;
 };
 

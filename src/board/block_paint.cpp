@@ -35,7 +35,9 @@ void Block::UpdateUI() {
   }
   if (upperBg) upperBg->SetActive(false);
   PaintDigit(theme);
-  PaintBackground(theme, board);
+  // A digit that clashes with the selected cell's carries a flag besides its tint (the band's
+  // tint and the clash's differ mostly in hue).
+  ShowMark(clashMark, PaintBackground(theme, board), theme.wroungNumColor);
 }
 
 void Block::PaintMarks(const Theme& theme, const SudokuManager* board) {
@@ -55,7 +57,16 @@ void Block::PaintMarks(const Theme& theme, const SudokuManager* board) {
   }
 }
 
+void Block::ShowMark(plat::Widget* mark, bool shown, const plat::Color& colour) {
+  if (!mark) return;
+  if (shown && !(mark->color() == colour)) mark->SetColor(colour);
+  mark->SetActive(shown);
+}
+
 void Block::PaintDigit(const Theme& theme) {
+  // A wrong digit is told by its colour and by the bar under it, whenever the colour shows.
+  const bool wrong = num != 0 && canEdit && IsWoungInput() && GameManager::HighlightDuplicate;
+  ShowMark(wrongMark, wrong, theme.wroungNumColor);
   if (num == 0) {
     if (hintParent) hintParent->SetActive(true);
     UpdateHint();
@@ -67,19 +78,19 @@ void Block::PaintDigit(const Theme& theme) {
   lbl->SetText(DigitText(num));
   if (!canEdit)
     lbl->SetColor(theme.defultNumColor);
-  else if (IsWoungInput() && GameManager::HighlightDuplicate)
+  else if (wrong)
     lbl->SetColor(theme.wroungNumColor);
   else
     lbl->SetColor(theme.rightNumColor);
 }
 
-void Block::PaintBackground(const Theme& theme, SudokuManager* board) {
+bool Block::PaintBackground(const Theme& theme, SudokuManager* board) {
   auto paint = [this](plat::Color c) {
     if (bg) bg->SetColor(c);
   };
   if (selected) {
     paint(theme.boxSelectedColor);
-    return;
+    return false;
   }
   Block* s = board ? board->CurrentSelected() : nullptr;
   // The selected cell is in this cell's box, row or column.
@@ -87,11 +98,11 @@ void Block::PaintBackground(const Theme& theme, SudokuManager* board) {
   bool identical = num != 0 && s && s->num == num && GameManager::HighlightIdenticalNumbers;
   if (!identical && !related) {
     paint(theme.boxNormalColor);
-    return;
+    return false;
   }
   if (s->num != num || num == 0) {
     paint(theme.boxHighlight);
-    return;
+    return false;
   }
   if (related) {
     paint(theme.boxWithWorngNum);
@@ -101,6 +112,7 @@ void Block::PaintBackground(const Theme& theme, SudokuManager* board) {
     if (hint_box) hint_box->SetColor(theme.MainBgColor);
   }
   if (board->UserTriggered && hint_box) Pop(hint_box);
+  return related;
 }
 
 void Block::UpdateHint() {

@@ -65,6 +65,8 @@ void MakeCellTemplate(plat::Widget* templ) {
     b->hint_box = Remap(from, to, src->hint_box);
     b->placeMark = Remap(from, to, src->placeMark);
     b->selectedRing = Remap(from, to, src->selectedRing);
+    b->wrongMark = Remap(from, to, src->wrongMark);
+    b->clashMark = Remap(from, to, src->clashMark);
   });
 }
 

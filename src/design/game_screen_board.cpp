@@ -20,6 +20,10 @@ constexpr float kCellSize = (kBoxSize - 2 * layout::kCellGap) / 3;  // = (box - 
 static_assert(kBoxSize == (layout::kBoardSize - 20) / 3, "box size as the controller sizes it");
 static_assert(kCellSize == (kBoxSize - 4) / 3, "cell size as the controller sizes it");
 static_assert(layout::kNoteSlotSize == kCellSize / 3, "a note takes a third of a cell each way");
+// The wrong digit's bar lies below the digit's baseline, above the selection's ring; the clash's
+// flag is a right triangle with legs of this length in the cell's top-left corner.
+constexpr float kWrongBarWidth = 32, kWrongBarHeight = 6, kWrongBarDrop = 26;
+constexpr float kClashFlagSize = 24;
 
 // One cell: background, pop/conflict overlay, the selection and place rings, digit, notes grid and
 // the cover, in drawing order.
@@ -51,6 +55,18 @@ Widget* MakeCell(Kit& kit, Widget* holder) {
   b->placeMark = plat::MakeIcon(cell, "PlaceMark", icon::kPlaceRing, size, t.darkColor);
   b->placeMark->EditGraphic().raycastTarget = false;
   b->placeMark->SetActive(false);
+
+  // Shapes beside the colours: a bar under a wrong digit, a flag in the corner of a digit that
+  // clashes with the selected cell's (clear of the digit and of the selection's ring).
+  b->wrongMark = plat::MakeBox(cell, "WrongMark", {kWrongBarWidth, kWrongBarHeight}, t.wroungNumColor,
+                               kWrongBarHeight / 2);
+  b->wrongMark->SetLocalPosition(0, -kWrongBarDrop);
+  b->clashMark = plat::MakeIcon(cell, "ClashMark", icon::kCornerFlag, {kClashFlagSize, kClashFlagSize}, t.wroungNumColor);
+  b->clashMark->SetLocalPosition((kClashFlagSize - kCellSize) / 2, (kCellSize - kClashFlagSize) / 2);
+  for (Widget* mark : {b->wrongMark, b->clashMark}) {
+    mark->EditGraphic().raycastTarget = false;
+    mark->SetActive(false);
+  }
 
   b->lbl = kit.Label(cell, "lbl", "", 46, t.rightNumColor, size);
 

@@ -15,6 +15,7 @@ inline constexpr char kUndo[] = "undo";
 inline constexpr char kRedo[] = "redo";
 inline constexpr char kFillNotes[] = "fill_notes";  // a cell's 3x3 notes, all of them
 inline constexpr char kPlaceRing[] = "place_ring";  // dashed rounded ring: a digit can go here
+inline constexpr char kCornerFlag[] = "corner_flag";  // a triangle in the top-left corner: a clash
 inline constexpr char kEraser[] = "eraser";
 inline constexpr char kPencil[] = "pencil";
 inline constexpr char kHint[] = "bulb";           // light bulb

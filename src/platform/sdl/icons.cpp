@@ -127,6 +127,15 @@ void PlaceRing(cairo_t* cr) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A right triangle filling the top-left half of the box: a flag in a cell's corner.
+void CornerFlag(cairo_t* cr) {
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 24, 0);
+  cairo_line_to(cr, 0, 24);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 void Refresh(cairo_t* cr) {
   cairo_arc(cr, 12, 12, 7.5, -kPi * 0.35, kPi * 1.5);
   Stroke(cr);
@@ -577,7 +586,7 @@ void SudokuMark(cairo_t* cr) {
 const std::map<std::string, Draw>& Table() {
   static const std::map<std::string, Draw> table = {
       {"pencil", Pencil},   {"notes", Pencil},        {"eraser", Eraser},     {"erase", Eraser},
-      {"undo", Undo},       {"redo", Redo},           {"fill_notes", FillNotes}, {"place_ring", PlaceRing}, {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
+      {"undo", Undo},       {"redo", Redo},           {"fill_notes", FillNotes}, {"place_ring", PlaceRing}, {"corner_flag", CornerFlag}, {"refresh", Refresh},     {"restart", Refresh},   {"hint", Bulb},
       {"bulb", Bulb},       {"hint_bulb", Bulb},      {"pause", Pause},       {"play", Play},
       {"resume", Play},     {"settings", Gear},       {"gear", Gear},         {"home", Home},
       {"calendar", Calendar}, {"daily", Calendar},    {"trophy", Trophy},     {"cup", Cup},
