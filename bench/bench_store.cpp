@@ -2,6 +2,7 @@
 // Figures for the power-loss promise: a move's commit, and the clock's, with each durability.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ sudoku::DataGame SampleBoard() {
 }
 
 void BM_SaveBoardAndCommit(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / "sudoku-bench-store";
+  fs::path dir = fs::temp_directory_path() / ("sudoku-bench-store-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   auto& store = plat::PrefsStore::Get();
@@ -54,7 +55,8 @@ BENCHMARK(BM_SaveBoardAndCommit)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 // 2 NORMAL with the log synced after the picture, counted here too); arg 1: 0 a move, 1 the
 // clock's seconds alone. The part before the frame's picture is the commit alone for 0 and 2.
 void BM_CommitDurability(benchmark::State& state) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-bench-durability-" + std::to_string(state.range(0)));
+  fs::path dir = fs::temp_directory_path() /
+                ("sudoku-bench-durability-" + std::to_string(::getpid()) + "-" + std::to_string(state.range(0)));
   fs::remove_all(dir);
   fs::create_directories(dir);
   auto& store = plat::PrefsStore::Get();
@@ -90,7 +92,7 @@ BENCHMARK(BM_CommitDurability)
     ->ReportAggregatesOnly(true);
 
 void BM_ReadLevelFile(benchmark::State& state) {
-  fs::path root = fs::temp_directory_path() / "sudoku-bench-levels";
+  fs::path root = fs::temp_directory_path() / ("sudoku-bench-levels-" + std::to_string(::getpid()));
   fs::create_directories(root / "levels/Medium");
   { std::ofstream(root / "levels/Medium/level_0.json", std::ios::binary) << sudoku::WriteBoardJson(SampleBoard()); }
   plat::ResourceLoader::Get().SetRoot(root.string());

@@ -15,7 +15,7 @@
 # SUDOKU_CRASH_SEED picks the random sequence (default 14).
 set -euo pipefail
 export TZ=UTC
-bin=$(realpath "$1"); trials=${2:-5}; work=$(realpath -m "${3:-${TMPDIR:-/tmp}/sudoku-crash-test}"); mode=${4:-crash}
+bin=$(realpath "$1"); trials=${2:-5}; work=$(realpath -m "${3:-$(mktemp -d -t sudoku-crash-test.XXXXXX)}"); mode=${4:-crash}
 [[ $mode == crash || $mode == kill ]] || { echo "mode is crash or kill, not $mode"; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 RANDOM=${SUDOKU_CRASH_SEED:-14}

@@ -12,7 +12,7 @@
 # SUDOKU_KILL_SEED picks the random sequence (default 26).
 set -euo pipefail
 export TZ=UTC
-bin=$(realpath "$1"); trials=${2:-10}; work=$(realpath -m "${3:-${TMPDIR:-/tmp}/sudoku-repair-kill}")
+bin=$(realpath "$1"); trials=${2:-10}; work=$(realpath -m "${3:-$(mktemp -d -t sudoku-repair-kill.XXXXXX)}")
 RANDOM=${SUDOKU_KILL_SEED:-26}
 rm -rf "$work"; mkdir -p "$work"
 now=2026-03-09T08:30:00

@@ -9,7 +9,7 @@
 #   (default 26). CTest runs 12 trials; tests/store_flip_test.sh build/sudoku 300 by hand.
 set -euo pipefail
 export TZ=UTC
-bin=$(realpath "$1"); trials=${2:-12}; work=$(realpath -m "${3:-${TMPDIR:-/tmp}/sudoku-flip-test}")
+bin=$(realpath "$1"); trials=${2:-12}; work=$(realpath -m "${3:-$(mktemp -d -t sudoku-flip-test.XXXXXX)}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 RANDOM=${SUDOKU_FLIP_SEED:-26}
 rm -rf "$work"; mkdir -p "$work"

@@ -32,6 +32,7 @@
 #include "ui/stack_manager.h"
 
 #include "frame_fixture.h"
+#include "temp_folder.h"
 
 namespace board_test {
 
@@ -103,9 +104,7 @@ class BoardTest : public FrameFixture {
       if (kind == plat::LogKind::Error) errors.push_back(text);
     });
 
-    dataDir = std::filesystem::temp_directory_path() /
-              ("board_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir = test_support::TempPath("board_test_") +=::testing::UnitTest::GetInstance()->current_test_info()->name();
     WriteLevel("Easy/level_0", Level(kEasy0Empty));
     WriteLevel("Easy/level_1", Level(kEasy1Empty));
     WriteLevel("Medium/level_0", Level({0}));

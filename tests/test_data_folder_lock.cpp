@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "platform/data_folder_lock.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(DataFolderLock, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-" + std::to_string(::getpid()));
+  fs::path dir = test_support::FreshTempFolder("lock");
   fs::path other = dir / "other";
   fs::create_directories(other);
   std::string error;
@@ -38,8 +37,7 @@ TEST(DataFolderLock, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
 // The lock is the folder's own: a lock file deleted while a game holds it (a cleaning tool, a
 // player tidying up) admits no second game.
 TEST(DataFolderLock, ADeletedLockFileAdmitsNoSecondGame) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-deleted-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  fs::path dir = test_support::FreshTempFolder("lock-deleted");
   std::string error;
   plat::DataFolderLock first, second;
   ASSERT_TRUE(first.Acquire(dir.string(), &error)) << error;
@@ -55,8 +53,7 @@ TEST(DataFolderLock, ADeletedLockFileAdmitsNoSecondGame) {
 // A lock file that is a symbolic link would create or lock whatever it points at: the folder
 // is refused with a message, and the link's target is not made.
 TEST(DataFolderLock, ALockFileThatIsALinkIsRefused) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-lock-link-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  fs::path dir = test_support::FreshTempFolder("lock-link");
   fs::create_symlink(dir / "elsewhere", dir / plat::DataFolderLock::kFileName);
   std::string error;
   plat::DataFolderLock lock;

@@ -23,6 +23,7 @@
 #include "platform/scheduler.h"
 #include "platform/screen.h"
 #include "platform/widget.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,10 +41,7 @@ class DevHostTest : public ::testing::Test {
     errorsId = plat::AddLogListener([this](const std::string& t, const std::string&, plat::LogKind k) {
       if (k == plat::LogKind::Error) errors.push_back(t);
     });
-    dir = fs::temp_directory_path() / ("devhost-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::FreshTestFolder("devhost-");
     root = std::make_unique<plat::Widget>("Root");
     root->SetSize(720, 1280);
     plat::FrameLoop::Get().SetRoot(root.get());

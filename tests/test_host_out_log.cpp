@@ -13,6 +13,7 @@
 #include "platform/prefs.h"
 #include "platform/scheduler.h"
 #include "platform/widget.h"
+#include "temp_folder.h"
 
 using namespace sudoku;
 namespace fs = std::filesystem;
@@ -25,10 +26,7 @@ class Capture : public ::testing::Test {
     plat::PrefsStore::Get().OpenInMemory();
     plat::Scheduler::Get().Reset();
     plat::SetErrorsToStderr(false);
-    dir = fs::temp_directory_path() / ("outlog-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::FreshTestFolder("outlog-");
     OutLog::persistentDataPath = dir.string();
     OutLog::mLines.clear();
     OutLog::mWriteTxt.clear();

@@ -14,6 +14,7 @@
 #include "model/data_game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "temp_folder.h"
 
 using namespace sudoku;
 namespace fs = std::filesystem;
@@ -87,8 +88,7 @@ TEST(LevelFiles, PathsAndFaults) {
   EXPECT_EQ(LevelResourcePath(0, 0), "Easy/level_0");
   EXPECT_EQ(LevelResourcePath(3, 499), "Expert/level_499");
 
-  fs::path root = fs::temp_directory_path() / "sudoku-levels-test";
-  fs::remove_all(root);
+  fs::path root = test_support::FreshTempFolder("levels");
   fs::create_directories(root / "levels/Easy");
   { std::ofstream(root / "levels/Easy/level_0.json") << WriteBoardJson(Sample()); }
   DataGame short_ = Sample();

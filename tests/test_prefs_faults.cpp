@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/sqlite_fault_vfs.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ namespace fs = std::filesystem;
 class PrefsFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Of this process: other builds' tests may run beside it.
-    dir = fs::temp_directory_path() / ("sudoku-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::FreshTestFolder("prefs-faults-");
     path = (dir / "prefs.sqlite3").string();
     plat::SetErrorsToStderr(false);
   }

@@ -1,7 +1,6 @@
 // The preference facade: keys, defaults, encodings and composed keys.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/prefs.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "temp_folder.h"
 
 using namespace sudoku;
 namespace fs = std::filesystem;
@@ -170,9 +170,7 @@ TEST(DayStampText, NoLeadingZeros) {
 
 // The store on disk: one transaction per commit, no write for an unchanged value, reopen.
 TEST(PrefsFile, CommitsAndReopens) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-prefs-test-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = test_support::FreshTempFolder("prefs-file");
   auto path = (dir / "prefs.sqlite3").string();
   auto& s = plat::PrefsStore::Get();
   ASSERT_TRUE(s.Open(path));
@@ -199,9 +197,7 @@ TEST(PrefsFile, CommitsAndReopens) {
 }
 
 TEST(PrefsFile, CorruptFileIsMovedAsideNotLost) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-prefs-corrupt-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = test_support::FreshTempFolder("prefs-corrupt");
   auto path = (dir / "prefs.sqlite3").string();
   { std::ofstream(path) << "this is not a database, it is a shopping list"; }
   plat::SetErrorsToStderr(false);

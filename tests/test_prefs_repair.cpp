@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/sqlite_fault_vfs.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ const std::string kBoard = [] {
 class PrefsRepair : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("sudoku-repair-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = test_support::TempPath("repair-") += ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Fresh();
     plat::SetErrorsToStderr(false);
   }

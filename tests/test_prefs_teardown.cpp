@@ -9,13 +9,12 @@
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 TEST(PrefsTeardown, AFailedLastCommitWhoseLogThrowsDoesNotEscapeTheDestructor) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-prefs-teardown-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = test_support::FreshTempFolder("prefs-teardown");
   auto path = (dir / "prefs.sqlite3").string();
   plat::SetErrorsToStderr(false);
   int listener = plat::AddLogListener([](const std::string&, const std::string&, plat::LogKind kind) {

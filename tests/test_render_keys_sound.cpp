@@ -15,6 +15,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/synth.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(RenderSound, AMissingSoundDeviceIsSaidOnceInTheLogAndNothingOnTheTerminal) 
   std::vector<std::string> lines;
   int id = plat::AddLogListener([&](const std::string& t, const std::string&, plat::LogKind) { lines.push_back(t); });
   setenv("SDL_AUDIODRIVER", "alsa", 1);
-  std::string path = testing::TempDir() + "quiet_alsa_stderr.txt";
+  std::string path = test_support::TempPath("quiet_alsa_stderr.txt").string();
   std::fflush(stderr);
   int saved = dup(2);
   FILE* capture = std::fopen(path.c_str(), "w");

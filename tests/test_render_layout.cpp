@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "design/themes.h"
 #include "platform/sdl/renderer.h"
 #include "shot_image.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ class RenderLayout : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("render_layout_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::FreshTestFolder("render_layout_");
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) { return (dir / name).string(); }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "design/game_screen.h"
 #include "design/themes.h"
 #include "shot_image.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -98,10 +98,7 @@ class RenderScreen : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("render_screen_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::FreshTestFolder("render_screen_");
   }
   void TearDown() override { fs::remove_all(dir); }
 

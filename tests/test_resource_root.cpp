@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "app/resource_root.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ResourceRoot, PrefixFirstSourceTreeOnlyFromTheBuildFolder) {
-  fs::path top = fs::path(::testing::TempDir()) / "resource_root";
-  fs::remove_all(top);
+  fs::path top = test_support::FreshTempFolder("resource_root");
   for (const char* dir :
        {"prefix/bin", "prefix/share/sudoku", "bare/bin", "copied/bin", "copied/bin/data", "build", "source/data"})
     fs::create_directories(top / dir);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "temp_folder.h"
 #include "test_screen_fixture.h"
 
 using namespace screen_test;
@@ -14,7 +15,7 @@ namespace {
 struct StoreOnDisk {
   std::filesystem::path file;
   explicit StoreOnDisk(const std::string& name)
-      : file(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".sqlite3")) {
+      : file(test_support::TempPath(name + ".sqlite3")) {
     std::filesystem::remove(file);
   }
   ~StoreOnDisk() {

@@ -2,7 +2,6 @@
 // nothing, and a run that passed without them would hide it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,13 +10,14 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "platform/log.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ScriptQuit, AGameThatQuitsBeforeTheLastLineFailsNamingBothLines) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-script-quit-" + std::to_string(::getpid()));
+  fs::path dir = test_support::TempPath("script-quit");
   struct Case {
     const char* script;
     int status;

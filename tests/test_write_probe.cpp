@@ -2,7 +2,6 @@
 // writing through a link planted there.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string Read(const fs::path& file) {
 }
 
 TEST(WriteProbe, AProbeThatIsALinkOrALeftoverDoesNotWriteThroughAndTheGameStarts) {
-  fs::path dir = fs::temp_directory_path() / ("sudoku-probe-" + std::to_string(::getpid()));
+  fs::path dir = test_support::TempPath("probe");
   for (bool link : {true, false}) {
     SCOPED_TRACE(link ? "a link" : "a leftover file");
     fs::remove_all(dir);

@@ -11,6 +11,7 @@
 #include "fixtures.h"
 #include "sudoku/level_check.h"
 #include "sudoku/level_file.h"
+#include "temp_folder.h"
 
 namespace sudoku::tools {
 namespace {
@@ -149,9 +150,7 @@ TEST(LevelCheck, NamesEveryFaultOfAFile) {
 class LevelsDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("levelcheck-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    dir_ = test_support::FreshTestFolder("levelcheck-");
     for (Difficulty d : kDifficulties) std::filesystem::create_directories(dir_ / std::string(DifficultyName(d)));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

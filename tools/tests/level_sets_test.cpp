@@ -7,6 +7,7 @@
 #include "sudoku/level_check.h"
 #include "sudoku/level_file.h"
 #include "sudoku/level_sets.h"
+#include "temp_folder.h"
 
 namespace sudoku::tools {
 namespace {
@@ -29,8 +30,7 @@ TEST(LevelSets, FollowTheSeedOnlyAndPassTheChecker) {
   // Hard starts where Medium ends.
   EXPECT_LE(one[int(Difficulty::Medium)].back().grade.score, one[int(Difficulty::Hard)].front().grade.score);
 
-  const auto dir = std::filesystem::temp_directory_path() / "levelsets-test";
-  std::filesystem::remove_all(dir);
+  const auto dir = test_support::TempPath("levelsets");
   std::string error;
   ASSERT_TRUE(WriteLevelSets(one, dir, &error)) << error;
   const CheckReport report = CheckLevelsDir(dir, {.minLevels = 3});
