@@ -14,7 +14,7 @@ play() {  # data folder, audio file, then the script's lines
   shift 2
   printf '%s\n' "$@" >"$work/run.script"
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
-    xvfb-run -a -s "-screen 0 1024x1280x24" "$bin" --now 2026-03-09T08:30:00 --data-dir "$data" \
+    "$(dirname "$0")/with_x_server.sh" "$bin" --now 2026-03-09T08:30:00 --data-dir "$data" \
     --script "$work/run.script"
 }
 sounding() { [[ -s $1 ]] && [[ $(tr -d '\000' <"$1" | head -c 1 | wc -c) -eq 1 ]]; }

@@ -1,13 +1,12 @@
 // What the X server shows in the game's window is what the game painted: after the first
 // frame, after a small repaint, and after the window is resized. Needs an X display; ctest runs
-// these under xvfb-run.
+// these under an X server of their own (tests/with_x_server.sh).
 
 #include <gtest/gtest.h>
 
 #if SUDOKU_X11_PRESENT
 
 #include <cairo.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "platform/sdl/window_display.h"
 #include "platform/widget.h"
 #include "platform/window_place.h"
+#include "temp_folder.h"
 // Last: Xlib's macros (None, Bool, Status) would clash with the game's names.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -32,7 +32,7 @@ class WindowPresent : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under xvfb-run)";
+    if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under tests/with_x_server.sh)";
     std::string error;
     window = plat::sdl::WindowDisplay::Open(540, 960, &error);
     ASSERT_TRUE(window) << error;
@@ -96,7 +96,7 @@ class WindowPresent : public ::testing::Test {
   std::unique_ptr<plat::sdl::WindowDisplay> window;
   std::unique_ptr<Widget> root = std::make_unique<Widget>("Root");
   Widget* dot = nullptr;
-  std::string shot = (std::filesystem::temp_directory_path() / ("window-present-" + std::to_string(::getpid()) + ".png")).string();
+  std::string shot = test_support::TempPath("window-present.png").string();
 };
 
 TEST_F(WindowPresent, TheWindowShowsEachFrameAsPaintedThroughARepaintAndAResize) {
@@ -115,7 +115,7 @@ TEST_F(WindowPresent, TheWindowShowsEachFrameAsPaintedThroughARepaintAndAResize)
 // it does not go below the smallest readable size.
 TEST(WindowPresentPlace, AWindowKeepsItsPlaceInTheStoreAndItsReadableSize) {
   const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under xvfb-run)";
+  if (!display || !*display) GTEST_SKIP() << "needs an X display (ctest runs this under tests/with_x_server.sh)";
   plat::PrefsStore::Get().OpenInMemory();
   std::string error;
   auto window = plat::sdl::WindowDisplay::Open(540, 960, &error, true);

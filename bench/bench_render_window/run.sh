@@ -21,7 +21,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-$here/../../build/sudoku}")
-if [[ -z ${DISPLAY:-} ]]; then exec xvfb-run -a -s "-screen 0 1024x1280x24" "$0" "$game"; fi
+if [[ -z ${DISPLAY:-} ]]; then exec "$(dirname "$0")/../../tests/with_x_server.sh" "$0" "$game"; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -I"$here" "$here/first_paint.c" -lX11 -o "$work/first_paint"
