@@ -185,6 +185,40 @@ TEST_F(Deferred, HeartbeatsDueTogetherRunOncePerFrame) {
   EXPECT_EQ(s.PendingCount(), 0u);
 }
 
+// A heartbeat requested on every frame runs on every frame once it is due, also in the shadow
+// of a frame that came late (a busy machine) or of an idle sleep: the calls of two frames in a
+// row stand for the frames between them. A request after frames without one starts anew.
+class EveryFrameCheck : public plat::Component {
+ public:
+  int checks = 0;
+  bool asking = true;
+  void Awake() override { RegisterInvokable("CheckVideo", [this] { ++checks; }); }
+  void Update() override {
+    if (asking) plat::Scheduler::Get().InvokeByName(this, "CheckVideo", 2.0f, plat::Scheduler::Wake::Lazy);
+  }
+};
+
+TEST_F(Deferred, AHeartbeatAskedForEveryFrameRunsOnEveryFrameAlsoAfterALateFrame) {
+  auto* c = root->CreateChild("C")->AddComponent<EveryFrameCheck>();
+  Frames(30);
+  Frames(1, 0.5);  // a frame half a second late
+  Frames(66);      // 2.1 s: the first requests are due
+  for (int f = 0; f < 84; ++f) {  // up to 3.5 s, through the late frame's shadow (2.5 to 3 s)
+    int before = c->checks;
+    Frames(1);
+    EXPECT_EQ(c->checks, before + 1) << "frame " << f;
+  }
+  c->asking = false;  // half a second without requests (3.5 to 4 s)
+  Frames(30);
+  c->asking = true;
+  Frames(101);
+  int before = c->checks;
+  Frames(18);  // 5.7 to 6 s: nothing was asked for these frames
+  EXPECT_EQ(c->checks, before);
+  Frames(6);
+  EXPECT_GT(c->checks, before) << "the requests since 4 s";
+}
+
 // Heartbeats run by due time, also when a later request is due sooner, and among streams due
 // in one frame by their earliest call; a destroyed owner's never run, and one requested while
 // heartbeats run waits for the next frame.
