@@ -94,9 +94,10 @@ void Scheduler::AddHeartbeat(Component* owner, const std::string& name, double d
     // A new component where a destroyed one was: none of the old one's calls run.
     hb->calls.clear();
     hb->head = 0;
+    hb->lastRunFrame.reset();
     hb->life = owner->life();
   }
-  if (!hb) hb = &heartbeats_.emplace_back(Heartbeat{owner, owner->life(), name, {}, 0});
+  if (!hb) hb = &heartbeats_.emplace_back(Heartbeat{owner, owner->life(), name, {}, 0, std::nullopt});
   Heartbeat::Call call{due, ++seq_, frame_};
   auto& calls = hb->calls;
   if (hb->Pending() == 0 || calls.back().due <= due) {
@@ -119,6 +120,7 @@ void Scheduler::CancelInvoke(Component* owner, const std::string& name) {
     if (h.owner == owner && h.name == name) {
       h.calls.clear();
       h.head = 0;
+      h.lastRunFrame.reset();
     }
   for (auto& c : cancelledInvokes_)
     if (c.owner == owner && c.name == name) {
@@ -274,15 +276,23 @@ void Scheduler::RunHeartbeats(double now) {
     // the others stands for all of them.
     size_t keep = end;
     std::optional<Heartbeat::Call> first;
+    std::optional<uint64_t> latestFrame;
     for (size_t k = end; k-- > hb.head;) {
       Heartbeat::Call call = calls[k];
-      if (call.frame >= frame_)
+      if (call.frame >= frame_) {
         calls[--keep] = call;
-      else
+      } else {
         first = call;
+        latestFrame = std::max(latestFrame.value_or(0), call.frame);
+      }
     }
-    if (first) dueHeartbeats_.push_back({first->due, first->seq, i});
     hb.head = keep;
+    if (first) {
+      dueHeartbeats_.push_back({first->due, first->seq, i});
+      hb.lastRunFrame = latestFrame;
+    } else if (hb.Between() && calls[hb.head].frame < frame_) {
+      dueHeartbeats_.push_back({calls[hb.head].due, calls[hb.head].seq, i});
+    }
     if (hb.head > 64 && hb.head * 2 > calls.size()) {
       calls.erase(calls.begin(), calls.begin() + static_cast<long>(hb.head));
       hb.head = 0;

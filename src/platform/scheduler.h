@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -89,7 +90,10 @@ class Scheduler {
   // on every frame (a heartbeat) need not: it runs on the first frame after it is due, and an
   // idle loop does not spin for it. Heartbeats of one owner and name that fall due in the same
   // frame run once: they stand for frames the loop slept through (after a second at the
-  // display rate, an idle frame would otherwise run sixty of each).
+  // display rate, an idle frame would otherwise run sixty of each). The other way round, the
+  // calls requested in two frames in a row stand for every frame between their due times, so
+  // a heartbeat asked for on every frame runs on every frame once due, also where the frames
+  // it was asked in came late or far apart (a busy machine, an idle sleep).
   enum class Wake { Loop, Lazy };
   // Calls the owner's operation registered under `name` (Component::RegisterInvokable).
   void InvokeByName(Component* owner, const std::string& name, float seconds, Wake wake = Wake::Loop);
@@ -191,6 +195,12 @@ class Scheduler {
     std::string name;
     std::vector<Call> calls;  // by due time, then seq; those before `head` have run
     size_t head = 0;
+    std::optional<uint64_t> lastRunFrame;  // the frame in which the latest call run was requested
+    // Whether the next call follows the latest one run from the frame after it: the frames
+    // between their due times are the frames between those two.
+    bool Between() const {
+      return lastRunFrame && head < calls.size() && calls[head].frame == *lastRunFrame + 1;
+    }
     size_t Pending() const { return calls.size() - head; }
   };
   void AddHeartbeat(Component* owner, const std::string& name, double due);
