@@ -30,8 +30,10 @@ void RoundSquare(cairo_t* cr, double x, double side, double radius) {
   cairo_close_path(cr);
 }
 
-// The icon on a square of `side` units from the origin.
-void DrawDesktopIcon(cairo_t* cr, double side) {
+// The icon on a square of `side` units from the origin. Returns the mark's ink, for the caller
+// to destroy once the surface is finished: cairo's SVG surface writes a group used as a mask
+// when its page is finished, and leaks it when it was destroyed before.
+cairo_pattern_t* DrawDesktopIcon(cairo_t* cr, double side) {
   const auto& theme = design::Themes()[0];
   const double margin = side / 16, tile = side - 2 * margin, border = side / 96;
   RoundSquare(cr, margin + border / 2, tile - border, tile * 0.18);
@@ -52,7 +54,7 @@ void DrawDesktopIcon(cairo_t* cr, double side) {
   cairo_pattern_t* ink = cairo_pop_group(cr);
   SetColor(cr, theme.darkColor);
   cairo_mask(cr, ink);
-  cairo_pattern_destroy(ink);
+  return ink;
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -70,12 +72,13 @@ int main(int argc, char** argv) {
   if (argc < 2) return Fail("usage: sudoku_icons FILE.svg | FILE.png SIZE");
   std::string file = argv[1];
   cairo_surface_t* surface = nullptr;
+  cairo_pattern_t* ink = nullptr;
   if (EndsWith(file, ".svg") && argc == 2) {
     constexpr double kSide = 256;
     surface = cairo_svg_surface_create(file.c_str(), kSide, kSide);
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(surface);
-    DrawDesktopIcon(cr, kSide);
+    ink = DrawDesktopIcon(cr, kSide);
     cairo_destroy(cr);
   } else if (EndsWith(file, ".png") && argc == 3) {
     auto size = plat::ParseNumber<int>(argv[2]);
@@ -83,10 +86,11 @@ int main(int argc, char** argv) {
       return Fail("a PNG size from 16 to 4096, got \"" + std::string(argv[2]) + "\"");
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, *size, *size);
     cairo_t* cr = cairo_create(surface);
-    DrawDesktopIcon(cr, *size);
+    ink = DrawDesktopIcon(cr, *size);
     cairo_destroy(cr);
     if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(surface);
+      cairo_pattern_destroy(ink);
       return Fail("cannot write " + file);
     }
   } else {
@@ -95,5 +99,6 @@ int main(int argc, char** argv) {
   cairo_surface_finish(surface);
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  cairo_pattern_destroy(ink);
   return status == CAIRO_STATUS_SUCCESS ? 0 : Fail("cannot write " + file + ": " + cairo_status_to_string(status));
 }
