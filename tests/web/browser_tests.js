@@ -154,7 +154,11 @@ async function filledScreen(page, name) {
   return { x, y, w, h, screenW: r.w, screenH: r.h };
 }
 
+// SUDOKU_WEB_TESTS=PATTERN runs only the tests whose names match it (a regular expression).
+const only = process.env.SUDOKU_WEB_TESTS ? new RegExp(process.env.SUDOKU_WEB_TESTS) : null;
+
 async function test(name, browser, fn) {
+  if (only && !only.test(name)) return;
   const context = await browser.newContext(phone);
   const t0 = Date.now();
   try {
@@ -490,6 +494,9 @@ async function test(name, browser, fn) {
     if (!calls.includes('showBanner')) throw new Error(`no showBanner among ${calls}`);
     if (!lines.some((l) => l.startsWith('host-call {"frame":'))) throw new Error('no host call in the console');
   });
+
+  // The page as an app: installable, offline (app_tests.js).
+  await require('./app_tests')(browser, { test, openPage, play, touch, reachable, startClassic, outDir });
 
   await browser.close();
   fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 1));

@@ -36,3 +36,4 @@ configure_file(${_page}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 target_sources(sudoku_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/page_calls.cpp)
 # Emscripten's JavaScript tools find Debian's node modules (acorn, ...) only through NODE_PATH.
 set_property(TARGET sudoku PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
+include(${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/web_app.cmake)  # installable, offline, the mirror
