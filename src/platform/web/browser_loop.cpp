@@ -156,8 +156,9 @@ EMSCRIPTEN_KEEPALIVE void sudoku_back() {
   sudoku_wake();
 }
 
-// The page is being hidden or left: run a frame now so a pause and the store's commit land
-// before the browser freezes the page.
+// A frame now: the page is being hidden or left (a pause and the store's commit land before the
+// browser freezes the page), or a tap or a key was just queued (its picture is ready before the
+// next animation frame).
 EMSCRIPTEN_KEEPALIVE void sudoku_frame_now() {
   if (!plat::web::gFrame) return;
   plat::web::gForce = true;
