@@ -1,11 +1,12 @@
 // The page's speed beside its floor, in the same run of Debian's headless Chromium on a
 // 390x844 touch screen at device scale 3, both watched by the same probe (probe.js):
-// - first painted frame: from navigation to the end of the first animation frame after which the
-//   canvas shows three or more colours, each load in a fresh context (nothing cached), the game's page and a page
-//   that only paints a canvas (canvas.html) in turns;
+// - first painted frame: from navigation to the end of the first animation frame after which
+//   the canvas shows three or more colours, each load in a fresh context (nothing cached), the
+//   game's page and a page that only paints a canvas (canvas.html) in turns;
 // - tap to repaint: from a tap's touchend event time (the game acts when the finger lifts) to the
-//   end of the first animation frame after which the canvas around the finger changed, 20 taps on the board's cells against 20 on the canvas page's
-//   square, each after a second of rest (the game's frame loop is paused by then).
+//   end of the first animation frame after which the canvas around the finger changed, 20 taps
+//   on the board's cells and 20 on the canvas page's square in turns, both pages open, each tap
+//   after a second of rest (the game's frame loop is paused by then).
 // Budgets: first frame at most 4 times the canvas page's and under 150 ms; median tap at most
 // 1.2 times the canvas page's, no tap later than two frames. Exits 1 when one is missed.
 //
@@ -39,15 +40,13 @@ async function open(browser, url) {
   return { context, page };
 }
 
-// Taps at each point in turn, a second apart; returns the lags the probe saw.
-async function taps(page, points) {
-  for (const at of points) {
-    await page.waitForTimeout(1000);
-    await page.evaluate(([x, y]) => window.__probe.arm(x, y), [at.x, at.y]);
-    await page.touchscreen.tap(at.x, at.y);
-    await page.waitForFunction(() => !window.__probe.pending, null, { timeout: 5000, polling: 20 });
-  }
-  return page.evaluate(() => window.__probe.lags);
+// One tap at a point after a second of rest; returns the lag the probe saw.
+async function tap(page, at) {
+  await page.waitForTimeout(1000);
+  await page.evaluate(([x, y]) => window.__probe.arm(x, y), [at.x, at.y]);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForFunction(() => !window.__probe.pending, null, { timeout: 5000, polling: 20 });
+  return page.evaluate(() => window.__probe.lags[window.__probe.lags.length - 1]);
 }
 
 async function frameInterval(page) {
@@ -82,20 +81,24 @@ async function play(page, text) {
     budget('first frame', fg, 150, 'ms');
   }
 
-  // Taps: the canvas page's square, then the board's cells in a game.
-  let { context, page } = await open(browser, canvasUrl);
-  const frame = await frameInterval(page);
-  const box = await page.evaluate(() => ({ x: innerWidth / 3 + innerWidth / 18, y: innerHeight / 3 + innerWidth / 18 }));
-  const floorLags = await taps(page, Array(20).fill(box));
-  await context.close();
-  ({ context, page } = await open(browser, gameUrl));
-  await page.waitForFunction(() => window.sudoku.locate('StartScreen/ClassicButton'), null, { timeout: 10000 });
-  await play(page, 'tap StartScreen/ClassicButton\nwait 2.4\ntap NewbieGuidePanel/SkipButton\nwait 1.7');
+  // Taps: the board's cells in a game and the canvas page's square, in turns (both pages stay
+  // open, so each pair of taps meets the machine in the same state).
+  const floor = await open(browser, canvasUrl);
+  const frame = await frameInterval(floor.page);
+  const box = await floor.page.evaluate(() => ({ x: innerWidth / 3 + innerWidth / 18, y: innerHeight / 3 + innerWidth / 18 }));
+  const game = await open(browser, gameUrl);
+  await game.page.waitForFunction(() => window.sudoku.locate('StartScreen/ClassicButton'), null, { timeout: 10000 });
+  await play(game.page, 'tap StartScreen/ClassicButton\nwait 2.4\ntap NewbieGuidePanel/SkipButton\nwait 1.7');
   const cells = [];
-  for (let i = 0; i < 20; i++) cells.push(await page.evaluate((p) => window.sudoku.locate(p), ['40', '08', '72', '80', '00'][i % 5]));
-  const gameLags = await taps(page, cells);
-  const errors = await page.evaluate(() => document.getElementById('message').textContent);
-  await context.close();
+  for (const name of ['40', '08', '72', '80', '00']) cells.push(await game.page.evaluate((p) => window.sudoku.locate(p), name));
+  const gameLags = [], floorLags = [];
+  for (let i = 0; i < 20; i++) {
+    gameLags.push(await tap(game.page, cells[i % cells.length]));
+    floorLags.push(await tap(floor.page, box));
+  }
+  const errors = await game.page.evaluate(() => document.getElementById('message').textContent);
+  await game.context.close();
+  await floor.context.close();
   await browser.close();
 
   const tg = median(gameLags), tc = median(floorLags);
