@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "logic/puzzle_import.h"
+#include "platform/window_place.h"
+#include "state/custom_puzzles.h"
 #include "temp_folder.h"
 #include "test_screen_fixture.h"
 
@@ -14,8 +17,7 @@ namespace {
 // The store on a file of its own for one test, closed and removed with its journal afterwards.
 struct StoreOnDisk {
   std::filesystem::path file;
-  explicit StoreOnDisk(const std::string& name)
-      : file(test_support::TempPath(name + ".sqlite3")) {
+  explicit StoreOnDisk(const std::string& name) : file(test_support::TempPath(name + ".sqlite3")) {
     std::filesystem::remove(file);
   }
   ~StoreOnDisk() {
@@ -64,6 +66,42 @@ TEST_F(ScreenTest, TheClockAloneIsWrittenEveryFiveSecondsAMoveAndQuittingAtOnce)
   EXPECT_GT(store.PendingWrites(), 0u);
   EXPECT_TRUE(store.Commit());
   EXPECT_EQ(store.PendingWrites(), 0u);
+}
+
+// A custom game's clock and the window's place while it is dragged (a new place every frame)
+// change often and matter little: like the Classic clock they wait up to five seconds.
+TEST_F(ScreenTest, ACustomClockAndTheDraggedWindowsPlaceAreWrittenEveryFiveSeconds) {
+  for (bool custom : {true, false}) {
+    SCOPED_TRACE(custom ? "custom clock" : "window place");
+    StoreOnDisk disk("waiting-commits");
+    auto& store = plat::PrefsStore::Get();
+    ASSERT_TRUE(disk.Open());
+    if (custom)
+      BeginCustomGame(
+          logic::ImportPuzzle("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"));
+    Open();
+    Frames(1);
+    ASSERT_TRUE(store.Commit());
+    uint64_t before = store.DiskWrites();
+    if (custom) {
+      ASSERT_TRUE(GameManager::InCustom());
+      float start = GameManager::CustomTime;
+      Seconds(20);
+      EXPECT_NEAR(GameManager::CustomTime.Get(), start + 20, 1);
+    } else {
+      menu->PauseGame();  // the clock stands: only the place changes
+      Frames(1);
+      ASSERT_TRUE(store.Commit());
+      before = store.DiskWrites();
+      for (int frame = 0; frame < 20 * 60; ++frame) {
+        plat::StoreWindowPlace({100 + frame % 300, 80, 400, 800 + frame % 2});
+        Frames(1);
+      }
+    }
+    EXPECT_GE(store.DiskWrites() - before, 3u);
+    EXPECT_LE(store.DiskWrites() - before, 5u) << "one write per five seconds, not one per frame or second";
+    store.Close();
+  }
 }
 
 // Idle, the window draws one frame a second, and a wake-up may come a hair early: the waiting

@@ -85,10 +85,10 @@ class PrefsStore {
   // Writes the pending changes in one transaction. Returns false (and keeps them pending) when
   // the disk refused them; they are tried again at the next commit.
   bool Commit();
-  // Keys whose changes alone may wait (the game clock's seconds): while nothing else is
-  // pending, the frame's commit leaves them up to `maxWait` seconds of real time. A change of
-  // any other key (a move, a pause, focus loss) and every explicit Commit (quitting) write
-  // them at once with it.
+  // Keys whose changes alone may wait (the game clock's seconds, the window's place): while
+  // nothing else is pending, the frame's commit leaves them up to `maxWait` seconds of real time.
+  // A change of any other key (a move, a pause, focus loss) and every explicit Commit (quitting)
+  // write them at once with it.
   void SetMayWait(const std::set<std::string>& keys, double maxWait);
   void SetDurability(Durability d) { durability_ = d; }
   // With MovesAfterFrame: the write-ahead log to the disk when the frame's commit held a move.

@@ -9,6 +9,7 @@
 #include "platform/links.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/window_place.h"
 
 namespace sudoku {
 
@@ -136,12 +137,16 @@ std::string GameManager::GetTimeString(double t) {
 
 void GameManagerHost::Awake() {
   constexpr double kClockMayWait = 5.0;
-  std::set<std::string> clockKeys;
-  for (int m = 0; m < 4; ++m) clockKeys.insert(GameManager::TimeOf(m)->key.Build());
-  clockKeys.insert(GameManager::GameTime.key.Build());
+  std::set<std::string> mayWait;
+  for (int m = 0; m < 4; ++m) mayWait.insert(GameManager::TimeOf(m)->key.Build());
+  mayWait.insert(GameManager::GameTime.key.Build());
   // The heartbeat timestamp is a clock too: a few seconds late on disk is as good.
-  clockKeys.insert(GameManager::LongTime.key.Build());
-  plat::PrefsStore::Get().SetMayWait(clockKeys, kClockMayWait);
+  mayWait.insert(GameManager::LongTime.key.Build());
+  mayWait.insert(GameManager::CustomTime.key.Build());
+  // The window's place changes with every frame of a drag; where it opens next time can wait too.
+  for (const char* key : {plat::kWindowXKey, plat::kWindowYKey, plat::kWindowWidthKey, plat::kWindowHeightKey})
+    mayWait.insert(key);
+  plat::PrefsStore::Get().SetMayWait(mayWait, kClockMayWait);
 }
 
 }  // namespace sudoku
