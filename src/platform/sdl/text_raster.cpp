@@ -9,8 +9,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/log.h"
@@ -181,7 +181,7 @@ struct TextRaster::Impl {
   TTF_Font* cjk = nullptr;
   TTF_Font* cjkBold = nullptr;
   bool cjkTried = false;
-  FontFile path[4] = {};  // latin, latin bold, CJK, CJK bold
+  FontFile path[4] = {};               // latin, latin bold, CJK, CJK bold
   int objectPx[4] = {32, 32, 32, 32};  // the size a one-object face (cjk, cjkBold) is set to now
   // One font object per file, size and style: a size change never empties a glyph cache.
   std::map<std::tuple<int, int, int>, TTF_Font*> sized;
@@ -189,9 +189,9 @@ struct TextRaster::Impl {
   // being shaped and rasterised anew every second. Each glyph keeps only the 8-bit coverage of
   // its inked box, so a frame that redraws the clock reads little memory.
   struct CachedGlyph {
-    int width = 0;                                // advance: the width of the rendered glyph
-    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;   // inked box inside the glyph's cell
-    size_t ink = 0;                               // first coverage byte in ClockFont::ink
+    int width = 0;                               // advance: the width of the rendered glyph
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // inked box inside the glyph's cell
+    size_t ink = 0;                              // first coverage byte in ClockFont::ink
     bool made = false;
   };
   // The cached glyphs of one font (face, size and weight: see ClockKey), with the metrics a
@@ -200,8 +200,8 @@ struct TextRaster::Impl {
     TTF_Font* font = nullptr;
     int ascent = 0, lineSkip = 0;  // as Metrics gives them for this font alone
     int fontAscent = 0;
-    CachedGlyph glyphs[12];        // "0".."9", ':', ' '
-    std::vector<uint8_t> ink;      // coverage rows of the glyphs made so far
+    CachedGlyph glyphs[12];    // "0".."9", ':', ' '
+    std::vector<uint8_t> ink;  // coverage rows of the glyphs made so far
   };
   std::vector<std::unique_ptr<ClockFont>> clockFonts;
   // clockKeys[i] is ClockKey of clockFonts[i]: the lookup of a clock's tick reads this short
@@ -349,32 +349,42 @@ struct TextRaster::Impl {
     }
     if (!cjk) LogError("text: no CJK font found (install fonts-wqy-microhei); Chinese cannot be shown");
   }
-  // The font for a face at a pixel size and weight.
-  TTF_Font* Font(int face, int px, bool bold) {
+  // Which of the four files draws a face in a weight, and the style the library adds when the
+  // file has no bold of its own; slot -1 when there is no font at all.
+  struct FontChoice {
     int slot = 0, style = TTF_STYLE_NORMAL;
+  };
+  FontChoice Choose(int face, bool bold) {
     if (face == 0 && latin) {
-      slot = bold && latinBold ? 1 : 0;
-      if (bold && !latinBold) style = TTF_STYLE_BOLD;
-    } else {
-      LoadCjk();
-      slot = cjk ? 2 : 0;
-      if (!cjk && !latin) return nullptr;
-      if (bold && cjkBold)
-        slot = 3;
-      else if (bold)
-        style = TTF_STYLE_BOLD;
+      if (!bold) return {0, TTF_STYLE_NORMAL};
+      return latinBold ? FontChoice{1, TTF_STYLE_NORMAL} : FontChoice{0, TTF_STYLE_BOLD};
     }
+    LoadCjk();
+    if (!cjk && !latin) return {-1, TTF_STYLE_NORMAL};
+    int slot = cjk ? 2 : 0;
+    if (!bold) return {slot, TTF_STYLE_NORMAL};
+    return cjkBold ? FontChoice{3, TTF_STYLE_NORMAL} : FontChoice{slot, TTF_STYLE_BOLD};
+  }
+  // The font object of a file at a pixel size and style: a one-object face is set to the size,
+  // any other opened once per size and style.
+  TTF_Font* Sized(FontChoice choice, int px) {
+    int slot = choice.slot;
     if (path[slot].oneObject) {
       TTF_Font* f = slot == 3 ? cjkBold : cjk;
       if (objectPx[slot] != px && TTF_SetFontSize(f, px) == 0) objectPx[slot] = px;
       return f;
     }
-    auto key = std::make_tuple(slot, px, style);
+    auto key = std::make_tuple(slot, px, choice.style);
     if (auto it = sized.find(key); it != sized.end()) return it->second;
     TTF_Font* f = OpenAt(path[slot], px);
-    if (f && style != TTF_STYLE_NORMAL) TTF_SetFontStyle(f, style);
+    if (f && choice.style != TTF_STYLE_NORMAL) TTF_SetFontStyle(f, choice.style);
     sized[key] = f;
     return f;
+  }
+  // The font for a face at a pixel size and weight.
+  TTF_Font* Font(int face, int px, bool bold) {
+    FontChoice choice = Choose(face, bold);
+    return choice.slot < 0 ? nullptr : Sized(choice, px);
   }
   int FaceFor(char32_t cp) {
     if (latin && (cp < 0x80 || (!IsCjk(cp) && TTF_GlyphIsProvided32(latin, cp)))) return 0;
