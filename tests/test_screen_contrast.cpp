@@ -94,6 +94,35 @@ TEST_F(ScreenTest, PlacesAndTheRefusedNoteStayReadableInEveryTheme) {
   });
 }
 
+// The selected cell's ring lies along its edge; when that cell is one of the digit's places the
+// dashed ring of the places goes inside it, whole, instead of under it.
+TEST_F(ScreenTest, APlaceThatIsTheSelectedCellShowsItsRingInsideTheSelection) {
+  Open();
+  board->ShowPlaces(3);
+  std::vector<Block*> places;
+  for (Block* b : board->blocks)
+    if (b->placeMark->activeSelf()) places.push_back(b);
+  ASSERT_GE(places.size(), 2u);
+  board->OnBlockClick(places[0]);
+  board->ShowPlaces(3);
+  Frames(1);
+  ASSERT_TRUE(places[0]->selectedRing->activeSelf());
+  ASSERT_TRUE(places[0]->placeMark->activeSelf());
+  const plat::Rect ring = places[0]->selectedRing->ScreenRect();
+  const float border = places[0]->selectedRing->graphic().borderWidth * places[0]->selectedRing->WorldScaleX();
+  const plat::Rect inside = places[0]->placeMark->ScreenRect();
+  EXPECT_GE(inside.x, ring.x + border);
+  EXPECT_GE(inside.y, ring.y + border);
+  EXPECT_LE(inside.x + inside.w, ring.x + ring.w - border);
+  EXPECT_LE(inside.y + inside.h, ring.y + ring.h - border);
+  // Another place keeps its ring along its own edge.
+  EXPECT_FLOAT_EQ(places[1]->placeMark->ScreenRect().w, places[1]->btn->ScreenRect().w);
+  // Selected elsewhere, the first place's ring is whole again.
+  board->OnBlockClick(places[1]);
+  board->ShowPlaces(3);
+  Frames(1);
+  EXPECT_FLOAT_EQ(places[0]->placeMark->ScreenRect().w, places[0]->btn->ScreenRect().w);
+}
 }  // namespace
 
 namespace {
@@ -119,7 +148,8 @@ TEST_F(ScreenTest, TheMarksOfMistakesStandOutInEveryTheme) {
         for (const plat::Widget* mark : {b->wrongMark, b->clashMark}) {
           if (!mark->activeSelf()) continue;
           (mark == b->wrongMark ? bars : flags)++;
-          EXPECT_GE(Contrast(mark->color(), b->bg->color()), 3.0) << what << ", " << mark->name() << " in cell " << b->index;
+          EXPECT_GE(Contrast(mark->color(), b->bg->color()), 3.0)
+              << what << ", " << mark->name() << " in cell " << b->index;
         }
       }
       EXPECT_EQ(bars, 2) << what;

@@ -41,19 +41,27 @@ void Block::UpdateUI() {
 }
 
 void Block::PaintMarks(const Theme& theme, const SudokuManager* board) {
-  // The digit's places (the cover, drawn over the cell while paused, hides them).
-  if (placeMark) {
-    bool marked = board && board->IsPlaceMarked(index);
-    if (marked) placeMark->SetColor(theme.darkColor);
-    placeMark->SetActive(marked);
-  }
   // The selected cell's fill is close to its band (both carry dark and light digits); its ring
   // marks it plainly.
+  const bool ringed = selectedRing && selected && !GameManager::IsGamePause;
   if (selectedRing) {
-    bool ringed = selected && !GameManager::IsGamePause;
     if (ringed && !(selectedRing->graphic().borderColor == theme.darkColor))
       selectedRing->EditGraphic().borderColor = theme.darkColor;
     selectedRing->SetActive(ringed);
+  }
+  // The digit's places (the cover, drawn over the cell while paused, hides them). Both rings lie
+  // along the cell's edge: in the selected cell the dashed one goes just inside the solid one.
+  if (placeMark) {
+    bool marked = board && board->IsPlaceMarked(index);
+    if (marked) placeMark->SetColor(theme.darkColor);
+    float scale = 1;
+    if (marked && ringed) {
+      float side = placeMark->size().x;
+      float inset = selectedRing->graphic().borderWidth + 1;
+      if (side > 2 * inset) scale = (side - 2 * inset) / side;
+    }
+    if (placeMark->localScale().x != scale) placeMark->SetLocalScale(scale);
+    placeMark->SetActive(marked);
   }
 }
 
