@@ -9,8 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/coach.h"
 #include "board/coach_text.h"
+#include "design/game_screen.h"
 #include "logic_positions.h"
+#include "platform/sdl/text_raster.h"
 
 namespace sudoku {
 namespace {
@@ -19,7 +22,8 @@ using namespace logic::testing;
 
 Translate TableOf(const std::string& lang) {
   std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/lang/" + lang + ".json");
-  auto table = std::make_shared<std::map<std::string, std::string>>(nlohmann::json::parse(in).get<std::map<std::string, std::string>>());
+  auto table = std::make_shared<std::map<std::string, std::string>>(
+      nlohmann::json::parse(in).get<std::map<std::string, std::string>>());
   return [table](const std::string& term) {
     auto it = table->find(term);
     return it == table->end() ? term : it->second;
@@ -55,8 +59,10 @@ TEST(CoachText, SentencesOfATableOfSteps) {
   auto coachShows = [](const Found& f, const Translate& tr) { return CoachShows(f.step, f.before, true, tr); };
   auto notYet = [](const Found& f, const Translate& tr) { return HintReason(std::nullopt, f.step, f.before, tr); };
   const Row rows[] = {
-      {"hidden-single-box", reason, "Hidden single: 7 can go only here in box 5", "隐性唯一数：第 5 宫中 7 只能填在这里"},
-      {"hidden-single-column", reason, "Hidden single: 3 can go only here in column 5", "隐性唯一数：第 5 列中 3 只能填在这里"},
+      {"hidden-single-box", reason, "Hidden single: 7 can go only here in box 5",
+       "隐性唯一数：第 5 宫中 7 只能填在这里"},
+      {"hidden-single-column", reason, "Hidden single: 3 can go only here in column 5",
+       "隐性唯一数：第 5 列中 3 只能填在这里"},
       {"full-house", reason, "Full house: 9 is the only digit missing in row 1", "最后一格：第 1 行只缺 9"},
       {"naked-single", name, "a naked single at row 5, column 5", "第 5 行第 5 列的唯一余数"},
       {"pointing", notYet, "Not yet deducible here: the next step is a pointing pair in box 1",
@@ -72,9 +78,11 @@ TEST(CoachText, SentencesOfATableOfSteps) {
       {"hidden-triple", reason,
        "Hidden triple: 7, 8 and 9 fit only these cells of row 1, so the cells lose their other candidates",
        "隐性三数组：第 1 行中 7、8、9 只能填在这几格，所以这几格的其他候选数可以删去"},
-      {"x-wing", reason, "X-Wing: the 5s of rows 2 and 5 lie only in columns 3 and 8, so the rest of columns 3 and 8 has no 5",
+      {"x-wing", reason,
+       "X-Wing: the 5s of rows 2 and 5 lie only in columns 3 and 8, so the rest of columns 3 and 8 has no 5",
        "X-Wing：第 2、5 行中的 5 都在第 3、8 列上，所以第 3、8 列的其他格不能填 5"},
-      {"w-wing", reason, "W-Wing: two cells with only 1 and 2 are linked by the 1s of row 5, so cells seeing both lose 2",
+      {"w-wing", reason,
+       "W-Wing: two cells with only 1 and 2 are linked by the 1s of row 5, so cells seeing both lose 2",
        "W-Wing：两个只剩 1、2 的格由第 5 行的 1 相连，所以同时看到这两格的格不能填 2"},
       {"x-chain", name, "an X-chain on 7s", "数字 7 的 X 链"},
   };
@@ -103,6 +111,33 @@ TEST(CoachText, EveryTechniqueIsNamedAndExplainedInBothLanguages) {
       }
     }
   }
+}
+
+// Every sentence the coach and the hint's line say, in both languages and both forms, lies whole
+// in the line's label at the size the coach picks for it, as the game's text raster lays it out
+// (Chinese lines are taller than Latin ones), and stays readable.
+TEST(CoachText, EverySentenceFitsTheLineWhole) {
+  if (!plat::sdl::TextRaster::Get().Available()) GTEST_SKIP() << "no fonts installed";
+  plat::SetTextMetrics(&plat::sdl::TextRaster::Metrics());
+  const plat::Vec2 box{plat::kDesignWidth - 2 * design::layout::kSideMargin - 24, design::layout::kCoachLineHeight - 4};
+  float smallest = design::layout::kCoachFontSize;
+  for (const char* lang : {"en", "zh"}) {
+    const Translate tr = TableOf(lang);
+    for (const StepCase& c : StepCases()) {
+      const Found f = StepOf(c.key);
+      for (bool fromNotes : {false, true}) {
+        for (const std::string& line :
+             {CoachNames(f.step, fromNotes, tr), CoachShows(f.step, f.before, fromNotes, tr),
+              StepReason(f.step, f.before, tr), HintReason(std::nullopt, f.step, f.before, tr)}) {
+          const float size = Coach::LineFontSize(line, box, design::layout::kCoachFontSize);
+          smallest = std::min(smallest, size);
+          EXPECT_LE(plat::TextHeight(line, size, false, box.x), box.y) << lang << " " << c.key << ": " << line;
+        }
+      }
+    }
+  }
+  EXPECT_GE(smallest, 18) << "the longest sentence's font";
+  plat::SetTextMetrics(nullptr);
 }
 
 }  // namespace

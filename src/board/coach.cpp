@@ -19,10 +19,14 @@ namespace {
 const char* NameOf(Coach::MarkKind kind) {
   using MarkKind = Coach::MarkKind;
   switch (kind) {
-    case MarkKind::House: return "CoachHouse";
-    case MarkKind::Pattern: return "CoachPattern";
-    case MarkKind::Remove: return "CoachRemove";
-    case MarkKind::Place: return "CoachPlace";
+    case MarkKind::House:
+      return "CoachHouse";
+    case MarkKind::Pattern:
+      return "CoachPattern";
+    case MarkKind::Remove:
+      return "CoachRemove";
+    case MarkKind::Place:
+      return "CoachPlace";
   }
   return "";
 }
@@ -64,8 +68,12 @@ void Coach::Press() {
       stage_ = Stage::Shown;
       ShowMarks();
       break;
-    case Stage::Shown: Apply(); return;
-    case Stage::Wrong: EraseWrong(); return;
+    case Stage::Shown:
+      Apply();
+      return;
+    case Stage::Wrong:
+      EraseWrong();
+      return;
     default: {
       Close();
       found_ = Look();
@@ -115,11 +123,20 @@ void Coach::OnHintGiven(int cell) {
   Remember();
 }
 
+float Coach::LineFontSize(const std::string& text, plat::Vec2 box, float largest) {
+  // Two lines at most, whole in the box (Chinese lines are taller): a long sentence takes a
+  // smaller font.
+  constexpr float kSmallest = 16;
+  float size = largest;
+  while (size > kSmallest &&
+         (plat::TextWidth(text, size, false) > 1.8f * box.x || plat::TextHeight(text, size, false, box.x) > box.y))
+    size -= 1;
+  return size;
+}
+
 void Coach::ShowLine(const std::string& text) {
   if (line) {
-    // Two lines at most: a long sentence takes a smaller font.
-    float size = lineFontSize;
-    while (size > 16 && plat::TextWidth(text, size, false) > 1.8f * line->size().x) size -= 1;
+    float size = LineFontSize(text, line->size(), lineFontSize);
     if (line->graphic().fontSize != size) line->EditGraphic().fontSize = size;
     line->SetText(text);
   }
@@ -131,14 +148,14 @@ void Coach::ShowLine(const std::string& text) {
 void Coach::ShowNamed() {
   const logic::Step& step = *found_.step;
   if (stage_ == Stage::Named) ShowLine(CoachNames(step, found_.view.fromNotes, Tr));
-    for (int unit : step.houses) marks_.push_back({nullptr, MarkKind::House, unit, 0});
+  for (int unit : step.houses) marks_.push_back({nullptr, MarkKind::House, unit, 0});
   PlaceMarks();
 }
 
 // Second press: the pattern's cells ringed, the removed candidates crossed out, the digit placed
 // shown in its cell; for a wrong digit, the cell crossed out.
 void Coach::ShowMarks() {
-    if (stage_ == Stage::Wrong) {
+  if (stage_ == Stage::Wrong) {
     marks_.push_back({nullptr, MarkKind::Remove, found_.view.wrongCell, 0});
   } else {
     const logic::Step& step = *found_.step;
@@ -206,7 +223,7 @@ void Coach::Close() {
 }
 
 void Coach::ClearMarks() {
-    for (Mark& mark : marks_)
+  for (Mark& mark : marks_)
     if (plat::Widget* w = mark.widget.get()) w->Destroy();
   marks_.clear();
 }
@@ -228,9 +245,15 @@ plat::Widget* Coach::MakeMark(MarkKind kind, int digit) const {
   const Theme& theme = CurrentTheme();
   plat::Widget* w = nullptr;
   switch (kind) {
-    case MarkKind::House: w = Outline(marksLayer, NameOf(kind), theme.darkColor, 6, 5); break;  // a square
-    case MarkKind::Pattern: w = Outline(marksLayer, NameOf(kind), theme.rightNumColor, 1, 4); break;  // a ring
-    case MarkKind::Remove: w = plat::MakeIcon(marksLayer, NameOf(kind), "close", {1, 1}, theme.wroungNumColor); break;
+    case MarkKind::House:
+      w = Outline(marksLayer, NameOf(kind), theme.darkColor, 6, 5);
+      break;  // a square
+    case MarkKind::Pattern:
+      w = Outline(marksLayer, NameOf(kind), theme.rightNumColor, 1, 4);
+      break;  // a ring
+    case MarkKind::Remove:
+      w = plat::MakeIcon(marksLayer, NameOf(kind), "close", {1, 1}, theme.wroungNumColor);
+      break;
     case MarkKind::Place: {
       // The digit to place, light on a solid square.
       w = plat::MakeBox(marksLayer, NameOf(kind), {1, 1}, theme.darkColor.WithAlpha(0.9f), 10);
@@ -272,7 +295,9 @@ void Coach::PlaceMarks() {
     const float side = std::min(r.w, r.h) / scale;
     plat::Vec2 size{side, side};
     switch (mark.kind) {
-      case MarkKind::House: size = {r.w / scale, r.h / scale}; break;
+      case MarkKind::House:
+        size = {r.w / scale, r.h / scale};
+        break;
       case MarkKind::Pattern:
         size = {side - 10, side - 10};
         if (w->graphic().radius != size.x / 2) w->EditGraphic().radius = size.x / 2;

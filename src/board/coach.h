@@ -37,11 +37,15 @@ class Coach : public plat::Component {
 
   // ---- set with the screen ----
   SudokuManager* board = nullptr;
-  plat::Widget* lineBar = nullptr;  // the strip under the board, shown while there is a line
-  plat::Widget* line = nullptr;     // its text ("CoachLine")
+  plat::Widget* lineBar = nullptr;     // the strip under the board, shown while there is a line
+  plat::Widget* line = nullptr;        // its text ("CoachLine")
   plat::Widget* marksLayer = nullptr;  // over the board; the outlines and marks are made in it
-  float lineFontSize = 22;          // a sentence too long for two lines takes a smaller font
-  float houseSeconds = 4;           // a hint's house stays outlined this long at most
+  float lineFontSize = 22;             // a sentence too long for two lines takes a smaller font
+  float houseSeconds = 4;              // a hint's house stays outlined this long at most
+
+  // The font size of the line for `text` in a label of `box`: `largest`, or smaller so that it
+  // takes two lines at most and lies whole in the box.
+  static float LineFontSize(const std::string& text, plat::Vec2 box, float largest);
 
   // The coach button and the '?' key.
   void Press();

@@ -60,8 +60,8 @@ inline constexpr float kToolsHeight = 148;
 inline constexpr float kToolIconY = 50;      // in the tools' row
 inline constexpr float kToolLabelY = 118;
 // The coach's line lies over the tools' labels (their icons stay in sight), two lines at most.
-inline constexpr float kCoachLineY = 118;   // in the tools' row
-inline constexpr float kCoachLineHeight = 56;
+inline constexpr float kCoachLineY = 122;   // in the tools' row, reaching the pad row's blank top
+inline constexpr float kCoachLineHeight = 64;
 inline constexpr float kCoachFontSize = 22;
 inline constexpr float kPadHeight = 126;
 inline constexpr float kSideMargin = 20;

@@ -11,22 +11,8 @@
 
 namespace plat {
 
-namespace {
-// Text widths as the renderer lays the text out, measured large for sub-unit precision.
-class RasterMetrics : public TextMetrics {
- public:
-  float Width(const std::string& text, float fontSize, bool bold) override {
-    constexpr float kScale = 4;
-    int w = 0, h = 0;
-    sdl::TextRaster::Get().Measure(text, fontSize * kScale, bold, 0, &w, &h);
-    return w / kScale;
-  }
-};
-}  // namespace
-
 std::unique_ptr<Display> CreateDisplay(const DisplayOptions& options, std::string* error) {
-  static RasterMetrics metrics;
-  SetTextMetrics(&metrics);
+  SetTextMetrics(&sdl::TextRaster::Metrics());
   int w = options.windowWidth > 0 ? options.windowWidth : 540;
   int h = options.windowHeight > 0 ? options.windowHeight : 960;
   if (options.headless) return std::make_unique<sdl::OffscreenDisplay>(w, h);

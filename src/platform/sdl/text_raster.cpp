@@ -71,8 +71,8 @@ TTF_Font* OpenAt(const FontFile& file, int px) {
     if (!bytes) return nullptr;
     it = files.emplace(file.path, std::move(*bytes)).first;
   }
-  TTF_Font* f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1,
-                                    px, file.face);
+  TTF_Font* f =
+      TTF_OpenFontIndexRW(SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size())), 1, px, file.face);
 #else
   TTF_Font* f = TTF_OpenFontIndex(file.path, px, file.face);
 #endif
@@ -661,6 +661,28 @@ MaskPtr TextRaster::RenderLaidOut(const std::string& text, float pxf, bool bold,
   }
   cairo_surface_mark_dirty(mask->surface);
   return mask;
+}
+
+namespace {
+class RasterMetrics : public TextMetrics {
+ public:
+  static constexpr float kScale = 4;
+  float Width(const std::string& text, float fontSize, bool bold) override {
+    int w = 0, h = 0;
+    TextRaster::Get().Measure(text, fontSize * kScale, bold, 0, &w, &h);
+    return static_cast<float>(w) / kScale;
+  }
+  float Height(const std::string& text, float fontSize, bool bold, float wrapWidth) override {
+    int w = 0, h = 0;
+    TextRaster::Get().Measure(text, fontSize * kScale, bold, static_cast<int>(wrapWidth * kScale), &w, &h);
+    return static_cast<float>(h) / kScale;
+  }
+};
+}  // namespace
+
+TextMetrics& TextRaster::Metrics() {
+  static RasterMetrics metrics;
+  return metrics;
 }
 
 }  // namespace plat::sdl

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/mask_cache.h"
+#include "platform/text_metrics.h"
 #include "platform/widget.h"
 
 namespace plat::sdl {
@@ -24,6 +25,9 @@ class TextRaster {
   // True for text of digits, colons and spaces only (a clock's): Render puts it together from
   // cached glyphs, without shaping or rasterising.
   static bool FromCachedGlyphs(const std::string& text);
+  // Widths and heights in design units as this raster lays the text out (measured large, for
+  // sub-unit precision): what the game's layouts measure with once a display is made.
+  static TextMetrics& Metrics();
   // Render through the general line layout, whatever the text; Render takes a shortcut for a
   // clock's text on one line that must give the same pixels.
   MaskPtr RenderLaidOut(const std::string& text, float px, bool bold, TextAlign align, int w, int h);
