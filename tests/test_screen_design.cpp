@@ -1,8 +1,10 @@
 // The game screen's design: the control and window names scripts and the window stack rely on,
 // the 81 cells in their boxes, a square board whose cells tile it row by row, and a number pad
-// whose columns give their own digits.
+// whose columns give their own digits, and tools whose names keep to their own columns.
 
 #include "board/number_drag_handler.h"
+#include "platform/sdl/text_raster.h"
+#include "platform/text_metrics.h"
 #include "test_screen_fixture.h"
 
 using namespace screen_test;
@@ -11,21 +13,20 @@ namespace {
 
 TEST_F(ScreenTest, EveryNamedControlAndWindowExists) {
   Open();
-  const char* names[] = {"HomeButton", "DailyButton", "DailyBackButton", "SettingsButton", "PauseButton",
-                         "ModeLabel", "WrongLabel", "TimeLabel", "Board", "UndoButton", "EraserButton",
-                         "PencilButton", "HintButton", "HintCount", "NumberPad", "NewGameButton", "NewGameMenu",
-                         "EasyItem", "MediumItem", "HardItem", "ExpertItem", "RestartItem", "DailyItem",
-                         "CloseItem", "WinTime", "WinBestTime", "WinMode", "AwardNum", "WinButton",
-                         "ContinueButton", "RestartButton", "VideoButton"};
+  const char* names[] = {
+      "HomeButton",  "DailyButton",    "DailyBackButton", "SettingsButton", "PauseButton",  "ModeLabel",  "WrongLabel",
+      "TimeLabel",   "Board",          "UndoButton",      "EraserButton",   "PencilButton", "HintButton", "HintCount",
+      "NumberPad",   "NewGameButton",  "NewGameMenu",     "EasyItem",       "MediumItem",   "HardItem",   "ExpertItem",
+      "RestartItem", "DailyItem",      "CloseItem",       "WinTime",        "WinBestTime",  "WinMode",    "AwardNum",
+      "WinButton",   "ContinueButton", "RestartButton",   "VideoButton"};
   for (const char* n : names) EXPECT_NE(Find(n), nullptr) << n;
   for (int d = 1; d <= 9; ++d) EXPECT_NE(Find("NumberPad")->Find("Num" + std::to_string(d)), nullptr) << d;
 
   // The back key compares registered names with these fields' object names.
-  const std::pair<plat::Widget*, const char*> windows[] = {
-      {stack->pausePanel, "pausePanel"},
-      {stack->wrongPanel, "wrongPanel"},
-      {stack->wrongPanel_novideo, "wrongPanel_novideo"},
-      {stack->NewGameCompleted, "NewGameCompleted"}};
+  const std::pair<plat::Widget*, const char*> windows[] = {{stack->pausePanel, "pausePanel"},
+                                                           {stack->wrongPanel, "wrongPanel"},
+                                                           {stack->wrongPanel_novideo, "wrongPanel_novideo"},
+                                                           {stack->NewGameCompleted, "NewGameCompleted"}};
   for (auto [w, name] : windows) {
     ASSERT_NE(w, nullptr) << name;
     EXPECT_EQ(w->name(), name);
@@ -81,12 +82,45 @@ TEST_F(ScreenTest, TheNewGameMenuShowsEveryItemAboveTheBannerAndHidesWhollyWhenC
   menu->OpenNewMenu();
   Seconds(0.5);
   root->ApplyLayout();
-  for (const char* item : {"EasyItem", "MediumItem", "HardItem", "ExpertItem", "RestartItem", "DailyItem", "CloseItem"}) {
+  for (const char* item :
+       {"EasyItem", "MediumItem", "HardItem", "ExpertItem", "RestartItem", "DailyItem", "CloseItem"}) {
     plat::Widget* w = panel->Find(item);
     ASSERT_NE(w, nullptr) << item;
     ASSERT_TRUE(w->activeSelf()) << item;
-    EXPECT_LE(w->ScreenRect().Bottom(), plat::kDesignHeight - design::layout::kBannerHeight) << item << " under the banner";
+    EXPECT_LE(w->ScreenRect().Bottom(), plat::kDesignHeight - design::layout::kBannerHeight)
+        << item << " under the banner";
   }
 }
+
+// Each tool's name lies within its own column, whole, in both languages, as the text raster
+// lays it out: a name wider than the column takes two lines instead of running into its
+// neighbour's ("Notes Fill notes" read as one).
+class ToolNames : public ScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ToolNames, EachKeepsToItsColumn) {
+  if (!plat::sdl::TextRaster::Get().Available()) GTEST_SKIP() << "no fonts installed";
+  plat::SetTextMetrics(&plat::sdl::TextRaster::Metrics());
+  plat::Localization::Get().Load(GetParam());
+  Open();
+  Frames(1);
+  int tools = 0;
+  plat::Widget* row = Find("ToolsRow");
+  for (int i = 0; i < row->childCount(); ++i) {
+    plat::Widget* tool = row->child(i);
+    if (!tool->activeSelf() || !tool->button()) continue;
+    ++tools;
+    plat::Widget* label = tool->Find("Label");
+    ASSERT_NE(label, nullptr) << tool->name();
+    SCOPED_TRACE(tool->name() + ": " + label->text());
+    const float size = label->graphic().fontSize;
+    EXPECT_LE(label->size().x, tool->size().x);
+    EXPECT_LE(plat::TextWidth(label->text(), size, false) / 2, label->size().x) << "two lines at most";
+    EXPECT_LE(plat::TextHeight(label->text(), size, false, label->size().x), label->size().y);
+  }
+  EXPECT_EQ(tools, 7);
+  plat::SetTextMetrics(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ToolNames, ::testing::Values("en", "zh"));
 
 }  // namespace

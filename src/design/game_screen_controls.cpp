@@ -8,6 +8,7 @@
 #include "design/game_screen.h"
 #include "design/icons.h"
 #include "platform/localization.h"
+#include "platform/text_metrics.h"
 
 namespace design {
 
@@ -23,6 +24,18 @@ struct Tool {
   Widget* circle;
 };
 
+// A tool's name keeps to its column: a name wider than that takes two lines (between the circle
+// and the row's lower edge) instead of running into its neighbour's ("Notes Fill notes").
+void FitToolName(Widget& label, float column) {
+  constexpr float kOneLine = 36, kTwoLines = 60;  // a line of Chinese, two of Latin
+  const float width = std::min(kToolSize.x, column);
+  const bool wraps = plat::TextWidth(label.text(), label.graphic().fontSize, false) > width;
+  const float height = wraps ? kTwoLines : kOneLine;
+  if (label.size().x == width && label.size().y == height) return;
+  label.SetSize(width, height);
+  PlaceAt(&label, label.parent()->size().x / 2, layout::kToolLabelY - (layout::kToolIconY - kToolCircle / 2));
+}
+
 // The tools share their row in equal columns between the side margins, in the order they were
 // made; a tool added (or hidden) moves the others. A column narrower than a tool narrows its
 // tap area with it.
@@ -36,8 +49,9 @@ void SpreadTools(Widget& row) {
   for (size_t i = 0; i < tools.size(); ++i) {
     Widget* t = tools[i];
     t->SetSize(std::min(kToolSize.x, column), t->size().y);
-    PlaceAt(t, layout::kSideMargin + column * (static_cast<float>(i) + 0.5f), layout::kToolIconY - kToolCircle / 2 +
-                                                                                 t->size().y / 2);
+    PlaceAt(t, layout::kSideMargin + column * (static_cast<float>(i) + 0.5f),
+            layout::kToolIconY - kToolCircle / 2 + t->size().y / 2);
+    if (Widget* label = t->Find("Label")) FitToolName(*label, t->size().x);
   }
 }
 
