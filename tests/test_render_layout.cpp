@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -42,6 +41,17 @@ void Outside(const nlohmann::json& node, int w, int h, std::vector<std::string>&
   for (const auto& c : node["children"]) Outside(c, w, h, out);
 }
 
+// Every active button below `node` whose rectangle overlaps `r` (pixels).
+void Overlapping(const nlohmann::json& node, const PixelRect& r, std::vector<std::string>& out) {
+  if (!node.value("active", false)) return;
+  if (node.contains("interactable")) {
+    const auto& b = node["rect"];
+    double x = b[0], y = b[1], w = b[2], h = b[3];
+    if (x < r.x + r.w && r.x < x + w && y < r.y + r.h && r.y < y + h) out.push_back(node["name"]);
+  }
+  for (const auto& c : node["children"]) Overlapping(c, r, out);
+}
+
 // The first active widget of that name in a dump, depth first.
 const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& name) {
   if (!node.value("active", false)) return nullptr;
@@ -54,9 +64,7 @@ const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& 
 class RenderLayout : public ::testing::Test {
  protected:
   fs::path dir;
-  void SetUp() override {
-    dir = test_support::FreshTestFolder("render_layout_");
-  }
+  void SetUp() override { dir = test_support::FreshTestFolder("render_layout_"); }
   void TearDown() override { fs::remove_all(dir); }
   std::string Path(const std::string& name) { return (dir / name).string(); }
 
@@ -156,15 +164,15 @@ TEST_F(RenderLayout, EveryWindowShapeIsFilledToTheEdgesWithTheBoardWhereTheLayou
 TEST_F(RenderLayout, ResizingBetweenTheArrangementsKeepsTheGameAndSettlesInTheNextFrame) {
   const std::string f = dir.string();
   // A digit entered on a phone's screen; the window turned wide, then back; then the night theme.
-  ASSERT_EQ(Play("tap Board/02\npad 2\nwait 1.5\n" + Capture("tall", f) + "window 1280x800\nwait 0.02\n" +
-                     Capture("wide", f) + "expect Board/02/lbl text \"2\"\nwindow 412x915\nwait 0.02\n" +
-                     Capture("back", f) +
-                     "tap SettingsButton\nwait 0.6\ntap SettingMenu/ThemeButton\nwait 0.8\ntap ThemeManager/Theme5\n"
-                     "tap ThemeManager/OkButton\nwait 0.6\ntap SettingMenu/BackButton\nwait 0.6\nwindow 1280x800\n"
-                     "wait 0.02\n" +
-                     Capture("night", f),
-                 412, 915),
-            0);
+  ASSERT_EQ(
+      Play("tap Board/02\npad 2\nwait 1.5\n" + Capture("tall", f) + "window 1280x800\nwait 0.02\n" +
+               Capture("wide", f) + "expect Board/02/lbl text \"2\"\nwindow 412x915\nwait 0.02\n" + Capture("back", f) +
+               "tap SettingsButton\nwait 0.6\ntap SettingMenu/ThemeButton\nwait 0.8\ntap ThemeManager/Theme5\n"
+               "tap ThemeManager/OkButton\nwait 0.6\ntap SettingMenu/BackButton\nwait 0.6\nwindow 1280x800\n"
+               "wait 0.02\n" +
+               Capture("night", f),
+           412, 915),
+      0);
   PixelRect tall = ExpectFilled("tall", 412, 915, design::Themes()[0]);
   ExpectFilled("wide", 1280, 800, design::Themes()[0]);
   PixelRect back = ExpectFilled("back", 412, 915, design::Themes()[0]);
@@ -181,7 +189,41 @@ TEST_F(RenderLayout, ThePageColourReachesTheEdgesInEveryTheme) {
               std::to_string(theme) + "\ntap ThemeManager/OkButton\nwait 0.6\ntap SettingMenu/BackButton\nwait 0.6\n" +
               Capture("theme" + std::to_string(theme), f);
   ASSERT_EQ(Play(script, 844, 390), 0);
-  for (int theme = 1; theme < 6; ++theme) ExpectFilled("theme" + std::to_string(theme), 844, 390, design::Themes()[theme]);
+  for (int theme = 1; theme < 6; ++theme)
+    ExpectFilled("theme" + std::to_string(theme), 844, 390, design::Themes()[theme]);
+}
+
+// The notice that the game cannot save (it stays while the disk is full) and the word that a
+// damaged store was repaired stand clear of every control within reach: the game's rows, and
+// the start panel's buttons, at every window shape.
+TEST_F(RenderLayout, TheSaveNoticeCoversNoControl) {
+  const std::string f = dir.string();
+  struct Size {
+    int w, h;
+  };
+  for (Size sz : {Size{360, 640}, Size{390, 844}, Size{844, 390}, Size{1280, 800}}) {
+    const std::string game = "game" + std::to_string(sz.w), panel = "panel" + std::to_string(sz.w);
+    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
+    ASSERT_EQ(Play("disk full true\ntap Board/02\npad 2\nwait 0.5\ndump " + f + "/" + game +
+                       ".json\ntap HomeButton\nwait 0.6\ntap quitPanel/OkButton\nwait 1.2\ndump " + f + "/" + panel +
+                       ".json\ndisk full false\nwait 0.1\n",
+                   sz.w, sz.h),
+              0);
+    for (const auto& [name, parts] :
+         {std::pair{game, std::vector<std::string>{"Bar", "BoardRow", "ToolsRow", "PadRow"}},
+          std::pair{panel, std::vector<std::string>{"StartPanel"}}}) {
+      std::ifstream in(Path(name + ".json"));
+      nlohmann::json dump = nlohmann::json::parse(in);
+      const nlohmann::json* notice = FindActive(dump, "SaveNoticeBox");
+      ASSERT_NE(notice, nullptr) << name;
+      PixelRect r{(*notice)["rect"][0], (*notice)["rect"][1], (*notice)["rect"][2], (*notice)["rect"][3]};
+      std::vector<std::string> covered;
+      for (const std::string& part : parts)
+        if (const nlohmann::json* p = FindActive(dump, part)) Overlapping(*p, r, covered);
+      EXPECT_TRUE(covered.empty()) << name << ": the notice covers " << testing::PrintToString(covered);
+    }
+    fs::remove_all(dir / "data");
+  }
 }
 
 }  // namespace

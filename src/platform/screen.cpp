@@ -23,7 +23,7 @@ void Screen::FitPixels(int width, int height) {
 
 Insets Screen::Clear() {
   Insets c = safe_;
-  c.bottom += banner_;
+  c.bottom += std::max(banner_, notice_);
   return c;
 }
 
@@ -45,11 +45,18 @@ void Screen::SetBanner(float height) {
   Widget::LayoutTouched();
 }
 
+void Screen::SetNotice(float height) {
+  if (height == notice_) return;
+  notice_ = height;
+  Widget::LayoutTouched();
+}
+
 void Screen::Reset() {
   pixelScale_ = 1;
   SetSize({kDesignWidth, kDesignHeight});
   SetSafeArea({});
   SetBanner(0);
+  SetNotice(0);
 }
 
 }  // namespace plat

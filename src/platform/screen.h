@@ -31,7 +31,8 @@ class Screen {
   static Vec2 Size() { return size_; }
   // Pixels of the window per design unit (1 without a window).
   static float PixelScale() { return pixelScale_; }
-  // The safe area's insets plus the strip a host's banner takes at the bottom.
+  // The safe area's insets plus the strip a host's banner or the game's notice takes at the
+  // bottom (the notice lies over a banner when both show).
   static Insets Clear();
   static Insets SafeArea() { return safe_; }
   static float Banner() { return banner_; }
@@ -42,6 +43,9 @@ class Screen {
   static void SetSafeArea(Insets insets);
   // The height of the banner a host shows at the bottom of the screen (0: none).
   static void SetBanner(float height);
+  // The height of the strip a notice of the game (that it cannot save, that it repaired its
+  // store) takes at the bottom of the screen while it shows (0: none): controls keep above it.
+  static void SetNotice(float height);
   // Back to the reference screen with no insets (tests).
   static void Reset();
 
@@ -50,6 +54,7 @@ class Screen {
   static inline float pixelScale_ = 1;
   static inline Insets safe_{};
   static inline float banner_ = 0;
+  static inline float notice_ = 0;
 };
 
 }  // namespace plat
