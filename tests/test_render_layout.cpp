@@ -15,11 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
 #include "design/themes.h"
+#include "headless_game.h"
 #include "platform/sdl/renderer.h"
 #include "shot_image.h"
-#include "temp_folder.h"
 
 namespace {
 
@@ -52,38 +51,10 @@ void Overlapping(const nlohmann::json& node, const PixelRect& r, std::vector<std
   for (const auto& c : node["children"]) Overlapping(c, r, out);
 }
 
-// The first active widget of that name in a dump, depth first.
-const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& name) {
-  if (!node.value("active", false)) return nullptr;
-  if (node["name"] == name) return &node;
-  for (const auto& c : node["children"])
-    if (const auto* f = FindActive(c, name)) return f;
-  return nullptr;
-}
-
-class RenderLayout : public ::testing::Test {
+class RenderLayout : public HeadlessGame {
  protected:
-  fs::path dir;
-  void SetUp() override { dir = test_support::FreshTestFolder("render_layout_"); }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-
   // Plays `script` headless in a window of w x h, from the start screen into the classic game.
-  int Play(const std::string& script, int w, int h) {
-    fs::path file = dir / "play.script";
-    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.8\ntap NewbieGuidePanel/SkipButton\nwait 1.2\n"
-                        << script;
-    app::Options o;
-    o.headless = true;
-    o.script = file.string();
-    o.dataDir = (dir / "data").string();
-    o.now = plat::DateTime{2026, 3, 9, 8, 30, 0};
-    o.lang = "en";
-    o.windowWidth = w;
-    o.windowHeight = h;
-    o.windowGiven = true;
-    return app::RunGame(o);
-  }
+  int Play(const std::string& script, int w, int h) { return PlayClassic(script, w, h, "1.2"); }
 
   // A shot and a dump of the same frame, named `name`.
   static std::string Capture(const std::string& name, const std::string& folder) {

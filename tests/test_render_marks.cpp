@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -17,8 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
 #include "contrast.h"
+#include "headless_game.h"
 #include "shot_image.h"
 
 namespace {
@@ -48,15 +46,6 @@ Color Seen(uint32_t p, const Matrix& m) {
   return Color{enc(out[0]), enc(out[1]), enc(out[2]), 1};
 }
 
-// The first active widget of that name in a dump, depth first.
-const nlohmann::json* FindActive(const nlohmann::json& node, const std::string& name) {
-  if (!node.value("active", false)) return nullptr;
-  if (node["name"] == name) return &node;
-  for (const auto& c : node["children"])
-    if (const auto* f = FindActive(c, name)) return f;
-  return nullptr;
-}
-
 struct Box {
   double x = 0, y = 0, w = 0, h = 0;
 };
@@ -66,32 +55,9 @@ Box RectOf(const nlohmann::json* node) {
   return {r[0], r[1], r[2], r[3]};
 }
 
-class RenderMarks : public ::testing::Test {
+class RenderMarks : public HeadlessGame {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("render_marks_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-
-  int Play(const std::string& script) {
-    fs::path file = dir / "play.script";
-    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.8\ntap NewbieGuidePanel/SkipButton\nwait 1.2\n"
-                        << script;
-    app::Options o;
-    o.headless = true;
-    o.script = file.string();
-    o.dataDir = (dir / "data").string();
-    o.now = plat::DateTime{2026, 3, 9, 8, 30, 0};
-    o.lang = "en";
-    o.windowWidth = 540;
-    o.windowHeight = 960;
-    o.windowGiven = true;
-    return app::RunGame(o);
-  }
+  int Play(const std::string& script) { return PlayClassic(script, 540, 960, "1.2"); }
 };
 
 TEST_F(RenderMarks, WrongDigitsClashesAndTheSelectionAreMarkedByShapeInEveryThemeAndColourVision) {

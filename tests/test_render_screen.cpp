@@ -13,11 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
 #include "design/game_screen.h"
 #include "design/themes.h"
+#include "headless_game.h"
 #include "shot_image.h"
-#include "temp_folder.h"
 
 namespace {
 
@@ -94,31 +93,14 @@ bool Uniform(const Shot& s, const CellArea& a) {
   return true;
 }
 
-class RenderScreen : public ::testing::Test {
+class RenderScreen : public HeadlessGame {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = test_support::FreshTestFolder("render_screen_");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Plays `script` headless in a window of w x h, from the start screen into the classic game
-  // (a fresh data folder: past the guide of the first start); shots go into the test's folder.
+  // (a fresh data folder for each size: past the guide of the first start); shots go into the
+  // test's folder.
   int Play(const std::string& script, int w = 540, int h = 960) {
-    fs::path file = dir / "play.script";
-    std::ofstream(file) << "tap StartScreen/ClassicButton\nwait 0.8\ntap NewbieGuidePanel/SkipButton\nwait 0.5\n"
-                        << script;
-    app::Options o;
-    o.headless = true;
-    o.script = file.string();
-    o.dataDir = (dir / ("data" + std::to_string(w) + "x" + std::to_string(h))).string();
-    o.now = plat::DateTime{2026, 3, 9, 8, 30, 0};
-    o.lang = "en";
-    o.windowWidth = w;
-    o.windowHeight = h;
-    return app::RunGame(o);
+    return PlayClassic(script, w, h, "0.5", "data" + std::to_string(w) + "x" + std::to_string(h));
   }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
   const sudoku::Theme& T() { return design::Themes()[0]; }
 };
 
