@@ -23,21 +23,11 @@
 #include "design/themes.h"
 #include "platform/parse_number.h"
 #include "platform/sdl/icons.h"
+#include "platform/sdl/shapes.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void SetColor(cairo_t* cr, const plat::Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-void RoundSquare(cairo_t* cr, double x, double side, double radius) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + side - radius, x + radius, radius, -kPi / 2, 0);
-  cairo_arc(cr, x + side - radius, x + side - radius, radius, 0, kPi / 2);
-  cairo_arc(cr, x + radius, x + side - radius, radius, kPi / 2, kPi);
-  cairo_arc(cr, x + radius, x + radius, radius, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
 
 // The title mark, `mark` units wide, in the middle of a square of `side` units. Returns the
 // mark's ink, for the caller to destroy once the surface is finished: cairo's SVG surface writes
@@ -61,7 +51,8 @@ cairo_pattern_t* DrawMark(cairo_t* cr, double side, double mark) {
 cairo_pattern_t* DrawDesktopIcon(cairo_t* cr, double side) {
   const auto& theme = design::Themes()[0];
   const double margin = side / 16, tile = side - 2 * margin, border = side / 96;
-  RoundSquare(cr, margin + border / 2, tile - border, tile * 0.18);
+  const double at = margin + border / 2;
+  plat::sdl::RoundedPath(cr, at, at, tile - border, tile - border, tile * 0.18);
   SetColor(cr, theme.boxNormalColor);
   cairo_fill_preserve(cr);
   SetColor(cr, theme.lightColor);

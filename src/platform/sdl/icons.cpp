@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/sdl/shapes.h"
+
 namespace plat::sdl {
 
 namespace {
@@ -19,16 +21,6 @@ void Stroke(cairo_t* cr, double width = 2.0) {
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
-}
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min(r, std::min(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
 }
 
 // Cuts a shape out of what was drawn so far.
@@ -78,9 +70,9 @@ void Eraser(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 12.5, 11);
   cairo_rotate(cr, -kPi / 4);
-  RoundRect(cr, -8.5, -4.5, 17, 9, 2);
+  RoundedPath(cr, -8.5, -4.5, 17, 9, 2);
   Stroke(cr, 1.9);
-  RoundRect(cr, -8.5, -4.5, 7.5, 9, 2);
+  RoundedPath(cr, -8.5, -4.5, 7.5, 9, 2);
   cairo_fill(cr);
   cairo_restore(cr);
   Line(cr, 9, 20.5, 20.5, 20.5);
@@ -108,7 +100,7 @@ void Redo(cairo_t* cr) {
 
 // Nine note dots in a cell's frame.
 void FillNotes(cairo_t* cr) {
-  RoundRect(cr, 3.5, 3.5, 17, 17, 3);
+  RoundedPath(cr, 3.5, 3.5, 17, 17, 3);
   Stroke(cr, 1.9);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
@@ -120,7 +112,7 @@ void FillNotes(cairo_t* cr) {
 
 // A dashed rounded ring along a cell's edge.
 void PlaceRing(cairo_t* cr) {
-  RoundRect(cr, 0.75, 0.75, 22.5, 22.5, 4);
+  RoundedPath(cr, 0.75, 0.75, 22.5, 22.5, 4);
   const double dash[] = {2.9, 1.9};
   cairo_set_dash(cr, dash, 2, 1.4);
   Stroke(cr, 1.25);
@@ -162,8 +154,8 @@ void Bulb(cairo_t* cr) {
 }
 
 void Pause(cairo_t* cr) {
-  RoundRect(cr, 6.5, 4.5, 3.8, 15, 1.2);
-  RoundRect(cr, 13.7, 4.5, 3.8, 15, 1.2);
+  RoundedPath(cr, 6.5, 4.5, 3.8, 15, 1.2);
+  RoundedPath(cr, 13.7, 4.5, 3.8, 15, 1.2);
   cairo_fill(cr);
 }
 
@@ -207,12 +199,12 @@ void Home(cairo_t* cr) {
   cairo_line_to(cr, 18.5, 20.5);
   cairo_line_to(cr, 18.5, 9.5);
   Stroke(cr);
-  RoundRect(cr, 10, 14, 4, 6.5, 0.8);
+  RoundedPath(cr, 10, 14, 4, 6.5, 0.8);
   cairo_fill(cr);
 }
 
 void Calendar(cairo_t* cr) {
-  RoundRect(cr, 3.5, 5, 17, 15.5, 2.5);
+  RoundedPath(cr, 3.5, 5, 17, 15.5, 2.5);
   Stroke(cr);
   Line(cr, 3.5, 10, 20.5, 10);
   Line(cr, 8, 2.8, 8, 6.8);
@@ -241,7 +233,7 @@ void Trophy(cairo_t* cr) {
   Stroke(cr, 1.7);
   cairo_rectangle(cr, 10.8, 14, 2.4, 4);
   cairo_fill(cr);
-  RoundRect(cr, 7.5, 18, 9, 3, 1);
+  RoundedPath(cr, 7.5, 18, 9, 3, 1);
   cairo_fill(cr);
 }
 
@@ -274,7 +266,7 @@ void Stars(cairo_t* cr) {
 }
 
 void Video(cairo_t* cr) {
-  RoundRect(cr, 2.5, 6, 13.5, 12, 2.5);
+  RoundedPath(cr, 2.5, 6, 13.5, 12, 2.5);
   cairo_fill(cr);
   cairo_move_to(cr, 17, 10.2);
   cairo_line_to(cr, 21.5, 7.2);
@@ -376,9 +368,9 @@ void Palette(cairo_t* cr) {
 }
 
 void Chart(cairo_t* cr) {
-  RoundRect(cr, 4, 12, 4, 8.5, 1);
-  RoundRect(cr, 10, 6, 4, 14.5, 1);
-  RoundRect(cr, 16, 9, 4, 11.5, 1);
+  RoundedPath(cr, 4, 12, 4, 8.5, 1);
+  RoundedPath(cr, 10, 6, 4, 14.5, 1);
+  RoundedPath(cr, 16, 9, 4, 11.5, 1);
   cairo_fill(cr);
 }
 
@@ -406,7 +398,7 @@ void Help(cairo_t* cr) {
 }
 
 void Lock(cairo_t* cr) {
-  RoundRect(cr, 5, 10.5, 14, 10.5, 2);
+  RoundedPath(cr, 5, 10.5, 14, 10.5, 2);
   cairo_fill(cr);
   cairo_arc(cr, 12, 8.5, 4, kPi, 2 * kPi);
   cairo_line_to(cr, 16, 10.5);
@@ -458,7 +450,7 @@ void Medal(cairo_t* cr) {
 }
 
 void Mail(cairo_t* cr) {
-  RoundRect(cr, 3, 5.5, 18, 13, 2);
+  RoundedPath(cr, 3, 5.5, 18, 13, 2);
   Stroke(cr);
   cairo_move_to(cr, 3.8, 7);
   cairo_line_to(cr, 12, 13);
@@ -503,7 +495,7 @@ void Crown(cairo_t* cr) {
 }
 
 void Gift(cairo_t* cr) {
-  RoundRect(cr, 3.5, 8, 17, 4, 1);
+  RoundedPath(cr, 3.5, 8, 17, 4, 1);
   cairo_fill(cr);
   cairo_rectangle(cr, 5, 13, 14, 8);
   cairo_fill(cr);
@@ -571,7 +563,7 @@ void SudokuMark(cairo_t* cr) {
     double x = 1.2 + c * (box + gap), y = 1.2 + r * (box + gap);
     bool solid = r == c;
     cairo_set_source_rgba(cr, 0, 0, 0, solid ? 1.0 : 0.32);
-    RoundRect(cr, x, y, box, box, 1.4);
+    RoundedPath(cr, x, y, box, box, 1.4);
     if (solid) {
       HashOutline(cr, x + inset, y + inset, x + box - inset, y + box - inset, x + box / 3, x + 2 * box / 3, y + box / 3,
                   y + 2 * box / 3, line / 2);

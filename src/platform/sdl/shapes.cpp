@@ -7,6 +7,7 @@ namespace plat::sdl {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+}  // namespace
 
 void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::clamp(r, 0.0, std::min(w, h) / 2);
@@ -21,7 +22,6 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
 }
-}  // namespace
 
 MaskPtr RenderBox(int w, int h, float radius, float border) {
   auto mask = std::make_shared<Mask>(w, h);
