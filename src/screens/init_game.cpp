@@ -38,15 +38,7 @@ void InitGame::OnClick(int index) {
   if (Sliding()) return;
   if (index == 2) {
     GameManager::CustomMode = 0;  // Classic: a custom game is left
-    GameManager::TempScence = ScreenState::ClassicGame;
-    GameManager::IsClassic = true;
-    GameManager::DailyNumber = CalendarEntry::FromGameScreen;
-    Hide();
-    if (MainMenu::intance) MainMenu::intance->Temp();
-    if (SudokuManager::intance) SudokuManager::intance->TempStart();
-    Analytics::Send(ev::HomeClickClassic);
-    Analytics::Send(ev::GameTotalStart);
-    Analytics::Send(ev::GameClassicStart);
+    StartClassic(ev::HomeClickClassic);
   } else if (index == 1) {
     AdSdk::Instance->showFullAds(
         [this] {
@@ -69,16 +61,20 @@ void InitGame::OnClickDifficulty(int phase) {
   static const char* const kStarted[] = {ev::GameEasyStart, ev::GameMediumStart, ev::GameHardStart,
                                          ev::GameExpertStart};
   GameMaster::SetPhaseNum(phase);
+  StartClassic(kChosen[phase]);
+  Analytics::Send(kStarted[phase]);
+}
+
+void InitGame::StartClassic(const char* choice) {
   GameManager::TempScence = ScreenState::ClassicGame;
   GameManager::IsClassic = true;
   GameManager::DailyNumber = CalendarEntry::FromGameScreen;
   Hide();
   if (MainMenu::intance) MainMenu::intance->Temp();
   if (SudokuManager::intance) SudokuManager::intance->TempStart();
-  Analytics::Send(kChosen[phase]);
+  Analytics::Send(choice);
   Analytics::Send(ev::GameTotalStart);
   Analytics::Send(ev::GameClassicStart);
-  Analytics::Send(kStarted[phase]);
 }
 
 plat::Routine InitGame::delayHide() {

@@ -43,6 +43,8 @@ class InitGame : public plat::Component {
  private:
   bool Sliding() const;
   void Slide(float dx);
+  // Into a Classic game of the chosen difficulty; `choice` is the event of the button pressed.
+  void StartClassic(const char* choice);
 };
 
 }  // namespace sudoku
