@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "logic/techniques.h"
-#include "logic_fixtures.h"
+#include "logic_positions.h"
 
 namespace sudoku::logic {
 namespace {
@@ -25,18 +25,10 @@ struct Case {
   std::vector<Change> expected;  // empty: the technique finds nothing
 };
 
-std::vector<Change> Removals(int digit, std::initializer_list<int> cells) {
-  std::vector<Change> out;
-  for (int c : cells) out.push_back({uint8_t(c), uint8_t(digit), false});
-  return out;
-}
-
 std::vector<Change> Join(std::vector<Change> a, const std::vector<Change>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-
-auto Key(const Change& c) { return std::tuple(c.cell, c.digit, c.placed); }
 
 void SortChanges(std::vector<Change>& changes) {
   std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return Key(a) < Key(b); });
