@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -154,9 +155,7 @@ int WritePage(const std::string& dir) {
   return out.good() ? 0 : Fail("cannot write " + dir + "/manifest.json");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const std::string usage = "usage: sudoku_icons FILE.svg | FILE.png SIZE | --page DIR";
   if (argc < 2) return Fail(usage);
   const std::string file = argv[1];
@@ -171,4 +170,14 @@ int main(int argc, char** argv) {
   if (EndsWith(file, ".svg") && argc == 2) return WriteSvg(file);
 #endif
   return Fail(usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {  // no memory, a JSON text that cannot be written
+    return Fail(e.what());
+  }
 }
