@@ -1,6 +1,7 @@
 // Budgets of the screens: a change of screen (the old tree destroyed and freed, the next built
 // and started, without the fade's waiting) at most 5 ms, and the settings page's first frame
-// (activated, one frame run, drawn) at most 2 ms once its tree exists.
+// (activated, one frame run, drawn) at most 2 ms once its tree exists; the screen reader's look
+// at the game screen is measured beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "platform/scheduler.h"
 #include "platform/sdl/renderer.h"
 #include "platform/widget.h"
+#include "screens/screen_reader.h"
 #include "state/game_manager.h"
 #include "ui/extention_methods.h"
 #include "ui/stack_manager.h"
@@ -112,5 +114,18 @@ void BM_SettingsPageFullRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SettingsPageFullRedraw)->Unit(benchmark::kMicrosecond);
+
+// The page's screen-reader mirror looks at the game screen again after a frame that changed
+// something: the board's cells, every control and text, and what a finger reaches.
+void BM_ScreenReaderLookGameScreen(benchmark::State& state) {
+  Layers& app = App();
+  app.Change(design::kClassicScreen);
+  app.Frames(90);
+  for (auto _ : state) {
+    sudoku::ScreenReader reader;  // never looked: it looks whatever the revision
+    benchmark::DoNotOptimize(reader.Look(app.root.get()));
+  }
+}
+BENCHMARK(BM_ScreenReaderLookGameScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

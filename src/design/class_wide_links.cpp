@@ -2,6 +2,7 @@
 
 #include "board/sudoku_manager.h"
 #include "board/theme.h"
+#include "design/screen_reader_names.h"
 #include "design/themes.h"
 #include "host/get_config_data.h"
 #include "screens/theme_manager.h"
@@ -21,6 +22,7 @@ void WireClassWideLinks() {
   sudoku::ThemeSource::links.CurrentTheme = []() -> const sudoku::Theme& {
     return sudoku::ThemeManager::intance ? sudoku::ThemeManager::intance->CurrentTheme() : StoredTheme();
   };
+  WireScreenReader();
 }
 
 }  // namespace design

@@ -81,6 +81,11 @@ void CollectReachable(plat::Widget* root, plat::Widget* w, std::vector<plat::Wid
 }
 }  // namespace
 
+void DesktopKeys::FocusOn(plat::Widget* w) {
+  focus_ = w;
+  ShowFocus();
+}
+
 void DesktopKeys::MoveFocus(int step) {
   plat::Widget* root = plat::FrameLoop::Get().root();
   if (!root) return;

@@ -22,7 +22,16 @@ class MainButton : public plat::Component {};
 
 class DesktopKeys : public plat::Component {
  public:
+  // The keys of the running game (null while there is none).
+  static inline DesktopKeys* intance = nullptr;
+  void Awake() override { intance = this; }
+  void OnDestroy() override {
+    if (intance == this) intance = nullptr;
+  }
   void Update() override;
+  // Puts the focus ring on `w`, as Tab would have brought it there (null: no focus). The page's
+  // mirror for screen readers moves it with the browser's focus.
+  void FocusOn(plat::Widget* w);
   // The controls a key taps, as script paths ("NumberPad/Num5"), the first one a finger can
   // reach; empty when the key has none.
   static std::vector<std::string> ControlsFor(const std::string& key);
