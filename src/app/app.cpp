@@ -45,6 +45,7 @@
 #include "screens/desktop_keys.h"
 #include "screens/import_text.h"
 #ifdef __EMSCRIPTEN__
+#include "app/page_mirror_view.h"
 #include "platform/web/browser_loop.h"
 #endif
 
@@ -420,9 +421,13 @@ void Run::InBrowser() {
     scripted_ = runner_.LoadText(text, &why);
     if (!scripted_) plat::web::FinishScript(false, why);
   });
+  app::web::StartMirror();
   plat::web::RunFrames([this]() -> double {
     int status = 0;
-    return BeforeFrame(status) ? WindowFrame() : -1;
+    if (!BeforeFrame(status)) return -1;
+    double wait = WindowFrame();
+    app::web::MirrorAfterFrame();
+    return wait;
   });
 }
 #endif

@@ -495,8 +495,11 @@ async function test(name, browser, fn) {
     if (!lines.some((l) => l.startsWith('host-call {"frame":'))) throw new Error('no host call in the console');
   });
 
-  // The page as an app: installable, offline (app_tests.js).
-  await require('./app_tests')(browser, { test, openPage, play, touch, reachable, startClassic, outDir });
+  // The page as an app: installable, offline (app_tests.js), for screen readers and the keyboard
+  // (a11y_tests.js).
+  const helpers = { test, openPage, play, touch, reachable, startClassic, outDir };
+  await require('./app_tests')(browser, helpers);
+  await require('./a11y_tests')(browser, helpers);
 
   await browser.close();
   fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 1));
