@@ -68,7 +68,6 @@ void CanvasPresent::Present(const std::vector<IRect>& rects) {
 namespace plat::sdl {
 
 std::unique_ptr<CanvasPresent> CanvasPresent::Open() { return nullptr; }
-CanvasPresent::~CanvasPresent() = default;
 bool CanvasPresent::Resize(int, int) { return false; }
 uint8_t* CanvasPresent::pixels() const { return nullptr; }
 int CanvasPresent::pitch() const { return 0; }

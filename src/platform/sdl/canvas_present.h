@@ -18,7 +18,11 @@ namespace plat::sdl {
 class CanvasPresent {
  public:
   static std::unique_ptr<CanvasPresent> Open();
-  ~CanvasPresent();
+#ifdef __EMSCRIPTEN__
+  ~CanvasPresent();  // lets go of the canvas's context
+#else
+  ~CanvasPresent() = default;
+#endif
   CanvasPresent(const CanvasPresent&) = delete;
   CanvasPresent& operator=(const CanvasPresent&) = delete;
 

@@ -364,37 +364,53 @@ bool WindowDisplay::SaveScreenshot(Widget* root, const std::string& path, std::s
   return WritePng(renderer_.target(), path, error);
 }
 
+WindowDisplay::Wake WindowDisplay::SleepForEvent(Uint64 now, Uint64 deadline) {
+  bool forever = deadline == UINT64_MAX;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return Wake::Event;  // queued already
+  if (x11wait_) {
+    // One sleep on the connection, then one read of it for this wake.
+    double left = forever ? HUGE_VAL : static_cast<double>(deadline - now) / 1000.0;
+    if (!x11wait_->Sleep(left)) {
+      waitedOut_ = true;
+      return Wake::TimedOut;
+    }
+    SDL_PumpEvents();
+    pumped_ = true;
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ? Wake::Event : Wake::NothingSeen;
+  }
+  int ms = forever ? -1 : static_cast<int>(std::min<Uint64>(deadline - now, INT32_MAX));
+  if (!SDL_WaitEventTimeout(nullptr, ms)) {
+    waitedOut_ = !forever && SDL_GetTicks64() >= deadline;
+    return Wake::TimedOut;
+  }
+  return Wake::Event;
+}
+
+bool WindowDisplay::DropHover() {
+  // A mouse moving over the window without a button down means nothing to the game: it is
+  // dropped instead of running a frame for it.
+  SDL_Event e;
+  if (mouseDown_ || SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+  if (e.type != SDL_MOUSEMOTION) return false;
+  SDL_FlushEvent(SDL_MOUSEMOTION);
+  return true;
+}
+
 void WindowDisplay::WaitForEvents(double seconds) {
   if (!(seconds > 0)) return;
-  bool forever = !std::isfinite(seconds);
-  Uint64 deadline = forever ? UINT64_MAX : SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000));
+  Uint64 deadline =
+      std::isfinite(seconds) ? SDL_GetTicks64() + static_cast<Uint64>(std::ceil(seconds * 1000)) : UINT64_MAX;
   while (true) {
     Uint64 now = SDL_GetTicks64();
     if (now >= deadline) return;
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-      // queued already: no need to sleep
-    } else if (x11wait_) {
-      // One sleep on the connection, then one read of it for this wake.
-      if (!x11wait_->Sleep(forever ? seconds : static_cast<double>(deadline - now) / 1000.0)) {
-        waitedOut_ = true;
+    switch (SleepForEvent(now, deadline)) {
+      case Wake::TimedOut:
         return;
-      }
-      SDL_PumpEvents();
-      pumped_ = true;
-      if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) continue;  // nothing the game sees
-    } else {
-      int ms = forever ? -1 : static_cast<int>(std::min<Uint64>(deadline - now, INT32_MAX));
-      if (!SDL_WaitEventTimeout(nullptr, ms)) {
-        waitedOut_ = !forever && SDL_GetTicks64() >= deadline;
-        return;
-      }
+      case Wake::NothingSeen:
+        continue;  // the connection woke for nothing the game sees
+      case Wake::Event:
+        if (!DropHover()) return;
     }
-    // A mouse moving over the window without a button down means nothing to the game: drop
-    // it and keep sleeping instead of running a frame for it.
-    SDL_Event e;
-    if (mouseDown_ || SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return;
-    if (e.type != SDL_MOUSEMOTION) return;
-    SDL_FlushEvent(SDL_MOUSEMOTION);
   }
 }
 

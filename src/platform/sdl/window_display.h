@@ -46,6 +46,13 @@ class WindowDisplay : public Display {
   void StorePlace();
   void SetBackground(bool background);
   void ToDesign(int wx, int wy, float* x, float* y) const;
+  // One sleep of the wait between frames, until an event, the deadline (UINT64_MAX: none) or a
+  // wake of the connection that queued nothing.
+  enum class Wake { Event, NothingSeen, TimedOut };
+  Wake SleepForEvent(Uint64 now, Uint64 deadline);
+  // Drops the mouse moves at the head of the queue when no button is down; false when an event
+  // the game sees is queued.
+  bool DropHover();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;   // the window's surface, or null when we blit from own
