@@ -14,7 +14,8 @@ void AppendWrapped(std::string& out, const std::string& text, size_t column, siz
   bool first = true;
   while (words >> word) {
     if (!first && at + 1 + word.size() > width) {
-      out += "\n" + std::string(column, ' ');
+      out += '\n';
+      out.append(column, ' ');
       at = column;
       first = true;
     }
@@ -39,10 +40,12 @@ std::string FormatHelp(const std::vector<HelpLine>& lines, size_t column, size_t
       out += head + "\n";
       continue;
     }
-    if (head.size() + 2 > column)
-      head += "\n" + std::string(column, ' ');
-    else
+    if (head.size() + 2 > column) {
+      head += '\n';
+      head.append(column, ' ');
+    } else {
       head.resize(column, ' ');
+    }
     out += head;
     AppendWrapped(out, line.text, column, width);
   }

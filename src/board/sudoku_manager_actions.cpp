@@ -176,7 +176,7 @@ void SudokuManager::ShowHintGain(int added) {
   tw.Kill(hintGain);
   if (!hintGainRest_) hintGainRest_ = hintGain->localPosition();
   hintGain->SetLocalPosition(*hintGainRest_);
-  hintGain->SetText("+" + std::to_string(added));
+  hintGain->SetText(std::string("+").append(std::to_string(added)));
   hintGain->SetActive(true);
   plat::Widget* gain = hintGain;
   tw.MoveLocalY(gain, hintGainRest_->y + 28, 1.0f, plat::Ease::OutQuad, [gain] { gain->SetActive(false); });
