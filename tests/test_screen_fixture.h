@@ -54,6 +54,9 @@ class ScreenTest : public FrameFixture {
     plat::SetErrorsToStderr(false);
     plat::PrefsStore::Get().OpenInMemory();
     GameManager::IsFirstOpen = false;  // a returning player: no guide over the board
+    // The screen an earlier test loaded decides what the design builds (the daily screen adds
+    // its entrance to the bar): none here.
+    plat::AppShell::Get().SetCurrentScreen(-1);
     plat::SetCurrentHost(&host);
     plat::Clock::Get().SetVirtual(plat::DateTime{2026, 3, 9, 8, 30, 0});
     plat::ResourceLoader::Get().SetRoot(SUDOKU_DATA_DIR);
