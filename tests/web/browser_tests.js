@@ -253,10 +253,12 @@ async function test(name, browser, fn) {
       await page.touchscreen.tap(at.x, at.y);
       const r = await page.evaluate(() => window.__tap);
       if (!r.done.length) throw new Error('no frame ran in the animation frame after the tap');
-      lags.push(r.done[0] - r.rafTime);
+      // A tap's frame runs as soon as the lift is queued, so it is drawn before the animation
+      // frame that follows the tap: the figure is by how much (negative would be after it).
+      lags.push(r.rafTime - r.done[0]);
       await play(page, 'wait 0.6');
     }
-    figures.tapToFrameMs = { median: median(lags), max: Math.max(...lags), runs: lags.map((x) => Math.round(x * 10) / 10) };
+    figures.tapFrameAheadOfNextAnimationFrameMs = { median: median(lags), least: Math.min(...lags), runs: lags.map((x) => Math.round(x * 10) / 10) };
     if (page.errors.length) throw new Error(page.errors.join('\n'));
   });
 
