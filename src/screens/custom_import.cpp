@@ -114,7 +114,7 @@ void CustomImport::FillRows() {
     SetText(r.grade, DifficultyText(p.grade, Tr));
     SetText(r.opening, p.puzzle.substr(0, 9));
     std::string state;
-    if (p.puzzle == inProgress)
+    if (p.puzzle == inProgress || p.progress)
       state = Tr("yours_in_progress");
     else if (p.solved)
       state = p.best >= 0 ? plat::FillIn(Tr("yours_best"), {{"time", GameManager::GetTimeString(p.best)}})

@@ -5,7 +5,18 @@
 // start of a custom game, which writes the custom game's own keys only.
 //
 //   [{"puzzle":"53..7....6..195...","grade":"Hard","hardest":"x-wing","best":312,"solved":true}, ...]
+//
+// The custom game being played lives in the custom game's keys (savedCustomGame, CustomTime,
+// CustomWrongNumber). When another puzzle is started, the one left is set aside in its entry
+// and taken back into those keys when it is played again; an entry that leaves the list takes
+// its game with it. A game set aside adds to its entry:
+//
+//   "digits":"534.7....","solution":"534678912...","notes":[0,0,130,...],"time":75.5,"mistakes":1
+//
+// (the board's digits and its solution as lines of 81, each cell's notes as a number with bit
+// d-1 for note d).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +25,21 @@
 
 namespace sudoku {
 
+// A custom game set aside while another puzzle is played: what the custom game's keys held.
+struct KeptProgress {
+  DataGame board;  // givens, digits, notes
+  float time = 0;  // seconds played
+  int mistakes = 0;
+  friend bool operator==(const KeptProgress&, const KeptProgress&) = default;
+};
+
 struct CustomPuzzle {
   std::string puzzle;   // the givens: 81 characters, '.' for a blank
   std::string grade;    // logic::DifficultyName: "Easy" ... "Expert", "Guessing"
   std::string hardest;  // logic::HardestKey: "x-wing", ..., "guessing"
   float best = -1;      // best time in seconds; negative: never solved
   bool solved = false;
+  std::optional<KeptProgress> progress;  // a game of it in progress, set aside
   friend bool operator==(const CustomPuzzle&, const CustomPuzzle&) = default;
 };
 
@@ -29,9 +49,10 @@ inline constexpr size_t kKeptCustomPuzzles = 20;
 std::vector<CustomPuzzle> ParseCustomPuzzles(const std::string& json);
 std::string CustomPuzzlesJson(const std::vector<CustomPuzzle>& list);
 // Puts `p` at the front; an entry of the same puzzle leaves its place and hands on its best
-// time and solved mark. At most 20 are kept: the oldest goes.
+// time, solved mark and game set aside. At most 20 are kept: the oldest goes, with its game.
 void Remember(std::vector<CustomPuzzle>& list, CustomPuzzle p);
-// A win of `puzzle` in `seconds`: solved, and the best time when it is lower (or the first).
+// A win of `puzzle` in `seconds`: solved, and the best time when it is lower (or the first);
+// no game of it is left set aside.
 void BookWin(std::vector<CustomPuzzle>& list, const std::string& puzzle, float seconds);
 
 // An accepted import as the list keeps it.
@@ -55,13 +76,17 @@ std::string CustomGameGrade();
 // The custom game in progress: its puzzle line, or empty when there is none to continue (never
 // started, unreadable, or already solved).
 std::string CustomGameInProgress();
-// Starts a fresh custom game of an accepted puzzle: the puzzle joins the front of the list and
-// the custom game's board, time and mistakes start over. The next start of the game screen in a
+// Starts a custom game of an accepted puzzle: the puzzle joins the front of the list. The game
+// in the custom game's keys, when it is another puzzle's and neither won nor lost, is set aside
+// in that puzzle's entry; the accepted puzzle's own game continues (the one in the keys, or the
+// one set aside in its entry), or a fresh one starts. The next start of the game screen in a
 // Classic-style game plays it (GameManager.CustomMode 1).
 void BeginCustomGame(const logic::Import& accepted);
 // The same for a kept puzzle; false (nothing changed) when its line is no longer a valid puzzle.
 bool BeginCustomGame(const std::string& puzzleLine);
 // The custom game being played was won in `seconds`: its entry is solved, with its best time.
 void BookCustomWin(float seconds);
+// The mistakes limit switched on: each game set aside keeps `limit(mistakes)`.
+void LimitSetAsideMistakes(int (*limit)(int));
 
 }  // namespace sudoku

@@ -1,5 +1,6 @@
 #include "state/mistakes_limit.h"
 
+#include "state/custom_puzzles.h"
 #include "state/game_manager.h"
 #include "state/kept_daily_game.h"
 
@@ -12,6 +13,7 @@ void LimitFromNextMistake() {
   }
   GameManager::DailyWrong = CountUnderNewLimit(GameManager::DailyWrong);
   GameManager::CustomWrongNumber = CountUnderNewLimit(GameManager::CustomWrongNumber);
+  LimitSetAsideMistakes(CountUnderNewLimit);
   KeptDailyGame::LimitMistakes(CountUnderNewLimit);
 }
 

@@ -2,8 +2,9 @@
 
 // The mistakes limit switched on in a game that has already made three or more mistakes counts
 // from the next mistake: every game in progress (the four Classic ones, the daily one played and
-// the kept daily ones) is left at two mistakes, so its label reads 2/3 and its next mistake is
-// the third. The count is stored, so a restart continues the game the same way.
+// the kept daily ones, the custom one played and those set aside) is left at two mistakes, so
+// its label reads 2/3 and its next mistake is the third. The count is stored, so a restart
+// continues the game the same way.
 
 namespace sudoku {
 
