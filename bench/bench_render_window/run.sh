@@ -88,8 +88,8 @@ wid=$(xdotool search --sync --pid "$pid" | head -1)
 export BENCH_WINDOW=$wid
 sleep 2
 still "start screen" "$pid"
-# Into the game from the start screen (its Classic button, at 50% across and 52% down).
-xdotool mousemove --window "$wid" 270 498 click 1
+# Into the game from the start screen (its Classic button, at 50% across and 48% down).
+xdotool mousemove --window "$wid" 270 458 click 1
 sleep 2
 read -r key keys < <("$work/input_latency" key Right Left)
 echo "key press to repaint: $key ms (runs: $keys)"
