@@ -99,6 +99,11 @@ void StartMirror() {
 
 void MirrorAfterFrame() {
   if (!gReader.Stale()) return;
+  // The first picture goes on the screen before the mirror is first built.
+  if (gLastLook == std::chrono::steady_clock::time_point{}) {
+    plat::web::LookAfterPaint();
+    return;
+  }
   double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - gLastLook).count();
   if (since >= kLookEvery)
     LookNow();

@@ -28,6 +28,19 @@ void LookLater(double ms) {
   }, ms);
 }
 
+void LookAfterPaint() {
+  EM_ASM({
+    if (Module.sudokuLookTimer) return;
+    Module.sudokuLookTimer = -1;
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        Module.sudokuLookTimer = 0;
+        Module._sudoku_mirror_look();
+      }, 0);
+    });
+  });
+}
+
 }  // namespace plat::web
 
 // Calls of the page's mirror (mirror.js); each wakes the frame loop.
