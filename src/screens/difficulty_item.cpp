@@ -7,18 +7,15 @@
 
 namespace sudoku {
 
-namespace {
-struct DifficultyEvents {
-  const char* chosen;
-  const char* started;
-};
-constexpr DifficultyEvents kEvents[] = {
-    {ev::DiffClickEasy, ev::GameEasyStart},
-    {ev::DiffClickMedium, ev::GameMediumStart},
-    {ev::DiffClickHard, ev::GameHardStart},
-    {ev::DiffClickExpert, ev::GameExpertStart},
-};
-}  // namespace
+const DifficultyEvents& EventsOf(int phase) {
+  static constexpr DifficultyEvents kEvents[] = {
+      {ev::DiffClickEasy, ev::GameEasyStart},
+      {ev::DiffClickMedium, ev::GameMediumStart},
+      {ev::DiffClickHard, ev::GameHardStart},
+      {ev::DiffClickExpert, ev::GameExpertStart},
+  };
+  return kEvents[phase];
+}
 
 void DifficultyItem::Start() {
   phase = widget()->SiblingIndex();
@@ -31,10 +28,10 @@ void DifficultyItem::OnClick() {
   CUtils::LoadScene(1, true);
   if (phase < 0 || phase > 3) return;
   GameMaster::SetPhaseNum(phase);
-  Analytics::Send(kEvents[phase].chosen);
+  Analytics::Send(EventsOf(phase).chosen);
   Analytics::Send(ev::GameTotalStart);
   Analytics::Send(ev::GameClassicStart);
-  Analytics::Send(kEvents[phase].started);
+  Analytics::Send(EventsOf(phase).started);
 }
 
 void DifficultyItem::OnClickBack() { CUtils::LoadScene(0, true); }

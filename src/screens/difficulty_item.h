@@ -9,6 +9,13 @@
 
 namespace sudoku {
 
+// The analytics events of a difficulty (0 Easy to 3 Expert): its button pressed, its game started.
+struct DifficultyEvents {
+  const char* chosen;
+  const char* started;
+};
+const DifficultyEvents& EventsOf(int phase);
+
 class DifficultyItem : public plat::Component {
  public:
   enum class GameModeType : int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };

@@ -4,6 +4,7 @@
 #include "host/ad_sdk.h"
 #include "host/analytics_events.h"
 #include "platform/links.h"
+#include "screens/difficulty_item.h"
 #include "screens/main_menu.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
@@ -37,7 +38,6 @@ void InitGame::OnClick(int index) {
   // would be ignored and leave it out of place, so the choice waits for a tap on the panel at rest.
   if (Sliding()) return;
   if (index == 2) {
-    GameManager::CustomMode = 0;  // Classic: a custom game is left
     StartClassic(ev::HomeClickClassic);
   } else if (index == 1) {
     AdSdk::Instance->showFullAds(
@@ -56,16 +56,13 @@ void InitGame::OnClick(int index) {
 
 void InitGame::OnClickDifficulty(int phase) {
   if (Sliding() || phase < 0 || phase > 3) return;
-  static const char* const kChosen[] = {ev::DiffClickEasy, ev::DiffClickMedium, ev::DiffClickHard,
-                                        ev::DiffClickExpert};
-  static const char* const kStarted[] = {ev::GameEasyStart, ev::GameMediumStart, ev::GameHardStart,
-                                         ev::GameExpertStart};
   GameMaster::SetPhaseNum(phase);
-  StartClassic(kChosen[phase]);
-  Analytics::Send(kStarted[phase]);
+  StartClassic(EventsOf(phase).chosen);
+  Analytics::Send(EventsOf(phase).started);
 }
 
 void InitGame::StartClassic(const char* choice) {
+  GameManager::CustomMode = 0;  // Classic or a difficulty: a custom game is left
   GameManager::TempScence = ScreenState::ClassicGame;
   GameManager::IsClassic = true;
   GameManager::DailyNumber = CalendarEntry::FromGameScreen;
