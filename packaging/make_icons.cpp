@@ -108,12 +108,6 @@ int WriteSvg(const std::string& file) {
 }
 #endif
 
-std::string Hex(const plat::Color& c) {
-  char out[8];
-  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  std::snprintf(out, sizeof out, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
-  return out;
-}
 
 // What the browser needs to install the page as an app: its names, how it opens (a window of
 // its own, upright), its colours (the first theme's: the strong colour for the browser's bars,
@@ -139,8 +133,8 @@ int WritePage(const std::string& dir) {
       {"scope", "./"},
       {"display", "standalone"},
       {"orientation", "portrait"},
-      {"theme_color", Hex(theme.darkColor)},
-      {"background_color", Hex(theme.MainBgColor)},
+      {"theme_color", theme.darkColor.Hex()},
+      {"background_color", theme.MainBgColor.Hex()},
       {"categories", {"games", "puzzle"}},
       {"icons", nlohmann::ordered_json::array()},
   };

@@ -142,8 +142,7 @@ std::string Pack(const std::string& magic, uint32_t count, std::vector<uint32_t>
 }
 
 TEST(LevelFiles, PacksReadByOffsetAndRefuseDamage) {
-  fs::path root = fs::temp_directory_path() / "sudoku-packs-test";
-  fs::remove_all(root);
+  fs::path root = test_support::FreshTempFolder("packs");
   fs::create_directories(root / "levels");
   const std::string dict = "{\"blocks\":[{\"num\":0}]}";
   const std::string a = Entry("{\"blocks\":[{\"num\":1}]}", dict), b = Entry("", dict);
@@ -189,8 +188,7 @@ TEST(LevelFiles, PacksReadByOffsetAndRefuseDamage) {
 
 TEST(LevelFiles, ThePagesPacksHoldTheShippedFilesByteForByte) {
   fs::path data = SUDOKU_DATA_DIR;
-  fs::path root = fs::temp_directory_path() / "sudoku-shipped-packs-test";
-  fs::remove_all(root);
+  fs::path root = test_support::FreshTempFolder("shipped-packs");
   std::string command = "/usr/bin/python3 " + (data.parent_path() / "scripts/web-levels").string() + " " +
                         (data / "levels").string() + " " + (root / "levels").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -6,13 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "state/game_manager.h"
 #include "state/game_master.h"
+#include "temp_folder.h"
 #include "temp_folder.h"
 
 using namespace sudoku;
@@ -124,7 +123,7 @@ TEST_F(PrefsKeys, UnreadableBoardReadsEmptyAndSaysSo) {
 // past that writes them first, so that a still screen holds nothing unsaved while it sleeps.
 TEST_F(PrefsKeys, WaitingChangesAreWrittenBeforeALongerSleep) {
   auto& store = plat::PrefsStore::Get();
-  fs::path file = fs::temp_directory_path() / ("sleep-commit-" + std::to_string(::getpid()) + ".sqlite3");
+  fs::path file = test_support::TempPath("sleep-commit.sqlite3");
   ASSERT_TRUE(store.Open(file.string()));
   store.SetMayWait({"clock"}, 5.0);
   store.SetFloat("clock", 1);

@@ -30,12 +30,6 @@ nlohmann::json Rect(const plat::Rect& r) {
   return {v(r.x), v(r.y), v(r.w), v(r.h)};
 }
 
-std::string Hex(const plat::Color& c) {
-  char out[8];
-  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  std::snprintf(out, sizeof out, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
-  return out;
-}
 
 const char* KindName(sudoku::ReaderItem::Kind k) {
   switch (k) {
@@ -52,7 +46,7 @@ std::string ViewJson(const sudoku::ReaderView& v, const std::vector<std::string>
   j["name"] = plat::Tr("game_title");
   j["window"] = v.window;
   j["title"] = v.title;
-  j["accent"] = Hex(v.accent);
+  j["accent"] = v.accent.Hex();
   auto& parts = j["parts"] = nlohmann::json::object();
   auto& items = j["items"] = nlohmann::json::array();
   for (const sudoku::ReaderItem& i : v.items) {
@@ -101,7 +95,7 @@ void MirrorAfterFrame() {
   if (!gReader.Stale()) return;
   // The first picture goes on the screen before the mirror is first built.
   if (gLastLook == std::chrono::steady_clock::time_point{}) {
-    plat::web::LookAfterPaint();
+    plat::web::LookLater(0, /*afterPaint=*/true);
     return;
   }
   double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - gLastLook).count();

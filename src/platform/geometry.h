@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace plat {
 
@@ -26,6 +28,13 @@ struct Color {
     return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, alpha};
   }
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  // "#RRGGBB", as a web page writes a colour (alpha left out).
+  std::string Hex() const {
+    char out[8];
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", byte(r), byte(g), byte(b));
+    return out;
+  }
 };
 
 // Axis-aligned rectangle. In screen space (design units) x grows right and y grows down.

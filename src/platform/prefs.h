@@ -157,7 +157,11 @@ class PrefsStore {
   unsigned repairs_ = 0;
   std::string lastCopyAside_;
   bool OnlyMayWait() const;  // every pending change is of a key that may wait
+#ifdef __EMSCRIPTEN__
+  Durability durability_ = Durability::Normal;  // the page's rollback journal leaves no log to sync
+#else
   Durability durability_ = Durability::MovesAfterFrame;
+#endif
   bool syncFull_ = false;      // the connection's setting now
   bool moveUnsynced_ = false;  // a committed move waits for SyncMoves
   std::unordered_set<std::string> mayWait_;

@@ -60,17 +60,6 @@ async function seenMarks(page, marks) {
   }, [VISION, marks]);
 }
 
-// The first active widget of that name below `node` in a dump.
-function findIn(node, name) {
-  if (!node.active) return null;
-  if (node.name === name) return node;
-  for (const c of node.children) {
-    const f = findIn(c, name);
-    if (f) return f;
-  }
-  return null;
-}
-
 // Chromium's accessibility tree of the page: the nodes that are not ignored, with their role,
 // name and whether they have the focus.
 async function axTree(page) {
@@ -121,7 +110,7 @@ async function spoken(page, text) {
 }
 
 module.exports = async function a11yTests(browser, h) {
-  const { test, openPage, play, touch, startClassic, outDir } = h;
+  const { test, openPage, play, touch, startClassic, outDir, findActive } = h;
   const { given, solution } = level0();
 
   await test('the accessibility tree: 81 named cells, the selected one focused, a typed digit said, a window\'s buttons by Tab', browser, async (context) => {
@@ -172,7 +161,7 @@ module.exports = async function a11yTests(browser, h) {
     // stands out from its cell as in the window.
     await play(page, 'wait 0.6\ndump marks.json');
     const marksDump = await page.evaluate(() => window.sudoku.dumps['marks.json']);
-    const wrongCell = findIn(marksDump, '02'), bar = findIn(wrongCell, 'WrongMark');
+    const wrongCell = findActive(marksDump, '02'), bar = findActive(wrongCell, 'WrongMark');
     if (!bar) throw new Error('no bar under the wrong digit');
     const r = wrongCell.rect;
     const simulated = await seenMarks(page, [{ mark: bar.rect, beside: [r[0] + r[2] * 0.92, r[1] + r[3] / 2] }]);

@@ -499,7 +499,7 @@ async function test(name, browser, fn) {
 
   // The page as an app: installable, offline (app_tests.js), for screen readers and the keyboard
   // (a11y_tests.js).
-  const helpers = { test, openPage, play, touch, reachable, startClassic, outDir };
+  const helpers = { test, openPage, play, touch, reachable, startClassic, outDir, findActive };
   await require('./app_tests')(browser, helpers);
   await require('./a11y_tests')(browser, helpers);
 

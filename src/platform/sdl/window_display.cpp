@@ -115,27 +115,21 @@ WindowDisplay::~WindowDisplay() {
 }
 
 bool WindowDisplay::AttachSurface() {
-  if (x11_) {
+  // Our own image, put on the X server or on the page's canvas, when there is one.
+  auto attach = [this](auto& present) {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window_, &w, &h);
-    if (x11_->Resize(w, h)) {
-      surfaceLost_ = false;
-      renderer_.SetTarget(x11_->pixels(), w, h, x11_->pitch());
-      FollowTarget();
-      return true;
-    }
+    if (!present->Resize(w, h)) return false;
+    surfaceLost_ = false;
+    renderer_.SetTarget(present->pixels(), w, h, present->pitch());
+    FollowTarget();
+    return true;
+  };
+  if (x11_) {
+    if (attach(x11_)) return true;
     x11_.reset();  // the server refused the image: SDL's surface from now on
   }
-  if (canvas_) {
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-    if (canvas_->Resize(w, h)) {
-      surfaceLost_ = false;
-      renderer_.SetTarget(canvas_->pixels(), w, h, canvas_->pitch());
-      FollowTarget();
-      return true;
-    }
-  }
+  if (canvas_ && attach(canvas_)) return true;
   surface_ = SDL_GetWindowSurface(window_);
   surfaceLost_ = false;
   if (!surface_) {

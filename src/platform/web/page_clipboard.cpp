@@ -6,6 +6,8 @@
 
 #include "platform/clipboard.h"
 
+extern "C" void sudoku_wake();  // browser_loop.cpp
+
 namespace plat::web {
 
 namespace {
@@ -49,6 +51,9 @@ void UsePageClipboard() {
 extern "C" {
 
 // The page's paste event, or the text of its field: the player pasted it.
-EMSCRIPTEN_KEEPALIVE void sudoku_paste(const char* text) { plat::Clipboard::Get().Paste(text ? text : ""); }
+EMSCRIPTEN_KEEPALIVE void sudoku_paste(const char* text) {
+  plat::Clipboard::Get().Paste(text ? text : "");
+  sudoku_wake();
+}
 
 }  // extern "C"

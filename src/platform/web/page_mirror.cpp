@@ -18,27 +18,17 @@ void PublishMirror(const std::string& json) {
 
 void SetMirrorCalls(MirrorCalls calls) { gCalls = std::move(calls); }
 
-void LookLater(double ms) {
-  EM_ASM({
-    if (Module.sudokuLookTimer) return;
-    Module.sudokuLookTimer = setTimeout(function() {
-      Module.sudokuLookTimer = 0;
-      Module._sudoku_mirror_look();
-    }, $0);
-  }, ms);
-}
-
-void LookAfterPaint() {
+void LookLater(double ms, bool afterPaint) {
   EM_ASM({
     if (Module.sudokuLookTimer) return;
     Module.sudokuLookTimer = -1;
-    requestAnimationFrame(function() {
-      setTimeout(function() {
-        Module.sudokuLookTimer = 0;
-        Module._sudoku_mirror_look();
-      }, 0);
-    });
-  });
+    var look = function() {
+      Module.sudokuLookTimer = 0;
+      Module._sudoku_mirror_look();
+    };
+    var wait = function() { setTimeout(look, $0); };
+    if ($1) requestAnimationFrame(wait); else wait();
+  }, ms, afterPaint);
 }
 
 }  // namespace plat::web

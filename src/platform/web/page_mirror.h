@@ -12,11 +12,9 @@ namespace plat::web {
 
 void PublishMirror(const std::string& json);
 // The page calls `look` after `ms` milliseconds, between frames (one call for any number of asks
-// meanwhile).
-void LookLater(double ms);
-// Calls MirrorCalls::look once the page has shown the frame drawn now (after the next animation
-// frame), so the mirror's first build does not hold back the first picture.
-void LookAfterPaint();
+// meanwhile); with `afterPaint`, counted from the next animation frame, once the page has shown
+// the frame drawn now.
+void LookLater(double ms, bool afterPaint = false);
 
 struct MirrorCalls {
   std::function<void(const std::string& key)> press;  // an item of the last JSON was pressed
