@@ -13,33 +13,38 @@ using Finder = bool (*)(Board&, Step&);
 struct Rung {
   Technique technique;
   Finder find;
-  std::string_view key;
 };
 
+// A single of a line is told by its line.
+constexpr std::string_view kRowSingleKey = "hidden-single-row";
 constexpr std::string_view kColumnSingleKey = "hidden-single-column";
 
+std::string_view KeyOfRung(const Rung& rung) {
+  return rung.technique == Technique::HiddenSingleLine ? kRowSingleKey : KeyOf(rung.technique);
+}
+
 constexpr Rung kLadder[] = {
-    {Technique::FullHouse, ApplyFullHouse, "full-house"},
-    {Technique::HiddenSingleBox, ApplyHiddenSingleBox, "hidden-single-box"},
-    {Technique::HiddenSingleLine, ApplyHiddenSingleLine, "hidden-single-row"},  // or a column's
-    {Technique::NakedSingle, ApplyNakedSingle, "naked-single"},
-    {Technique::Pointing, ApplyPointing, "pointing"},
-    {Technique::Claiming, ApplyClaiming, "claiming"},
-    {Technique::NakedPair, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 2); }, "naked-pair"},
-    {Technique::HiddenPair, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 2); }, "hidden-pair"},
-    {Technique::NakedTriple, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 3); }, "naked-triple"},
-    {Technique::HiddenTriple, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 3); }, "hidden-triple"},
-    {Technique::XWing, [](Board& b, Step& s) { return ApplyFish(b, s, 2); }, "x-wing"},
-    {Technique::XYWing, ApplyXYWing, "xy-wing"},
-    {Technique::XYZWing, ApplyXYZWing, "xyz-wing"},
-    {Technique::Swordfish, [](Board& b, Step& s) { return ApplyFish(b, s, 3); }, "swordfish"},
-    {Technique::WWing, ApplyWWing, "w-wing"},
-    {Technique::SimpleColouring, ApplySimpleColouring, "simple-colouring"},
-    {Technique::XChain, ApplyXChain, "x-chain"},
-    {Technique::XYChain, ApplyXYChain, "xy-chain"},
-    {Technique::NakedQuad, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 4); }, "naked-quad"},
-    {Technique::HiddenQuad, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 4); }, "hidden-quad"},
-    {Technique::Jellyfish, [](Board& b, Step& s) { return ApplyFish(b, s, 4); }, "jellyfish"},
+    {Technique::FullHouse, ApplyFullHouse},
+    {Technique::HiddenSingleBox, ApplyHiddenSingleBox},
+    {Technique::HiddenSingleLine, ApplyHiddenSingleLine},
+    {Technique::NakedSingle, ApplyNakedSingle},
+    {Technique::Pointing, ApplyPointing},
+    {Technique::Claiming, ApplyClaiming},
+    {Technique::NakedPair, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 2); }},
+    {Technique::HiddenPair, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 2); }},
+    {Technique::NakedTriple, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 3); }},
+    {Technique::HiddenTriple, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 3); }},
+    {Technique::XWing, [](Board& b, Step& s) { return ApplyFish(b, s, 2); }},
+    {Technique::XYWing, ApplyXYWing},
+    {Technique::XYZWing, ApplyXYZWing},
+    {Technique::Swordfish, [](Board& b, Step& s) { return ApplyFish(b, s, 3); }},
+    {Technique::WWing, ApplyWWing},
+    {Technique::SimpleColouring, ApplySimpleColouring},
+    {Technique::XChain, ApplyXChain},
+    {Technique::XYChain, ApplyXYChain},
+    {Technique::NakedQuad, [](Board& b, Step& s) { return ApplyNakedSubset(b, s, 4); }},
+    {Technique::HiddenQuad, [](Board& b, Step& s) { return ApplyHiddenSubset(b, s, 4); }},
+    {Technique::Jellyfish, [](Board& b, Step& s) { return ApplyFish(b, s, 4); }},
 };
 
 // The first placed `digit` among the cell's peers, or -1 (the candidate went by other logic).
@@ -134,7 +139,7 @@ std::optional<Step> FindNextStep(const Position& position) { return FindNextStep
 std::string_view StepKey(const Step& step) {
   if (step.technique == Technique::HiddenSingleLine && *step.houses.begin() >= 9) return kColumnSingleKey;
   for (const Rung& rung : kLadder) {
-    if (rung.technique == step.technique) return rung.key;
+    if (rung.technique == step.technique) return KeyOfRung(rung);
   }
   return {};
 }
@@ -143,7 +148,7 @@ std::span<const std::string_view> StepKeys() {
   static const std::vector<std::string_view> keys = [] {
     std::vector<std::string_view> out;
     for (const Rung& rung : kLadder) {
-      out.push_back(rung.key);
+      out.push_back(KeyOfRung(rung));
       if (rung.technique == Technique::HiddenSingleLine) out.push_back(kColumnSingleKey);
     }
     return out;

@@ -196,16 +196,7 @@ std::optional<PuzzleDifficulty> DifficultyNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string TechniqueKey(Technique t) {
-  std::string key;
-  for (char c : NameOf(t)) {
-    if (c == ' ')
-      key += '-';
-    else if (c != '(' && c != ')')
-      key += c;
-  }
-  return key;
-}
+std::string TechniqueKey(Technique t) { return std::string(KeyOf(t)); }
 
 std::string HardestKey(const Grade& grade) {
   return grade.tier == kGuessTier ? std::string("guessing") : TechniqueKey(grade.hardest);

@@ -41,6 +41,8 @@ inline constexpr int kGuessTier = 5;
 
 int TierOf(Technique t);
 std::string_view NameOf(Technique t);
+// The technique's key: its name in lower case, words joined by "-" ("hidden-single-line").
+std::string_view KeyOf(Technique t);
 // Rating points for one application; chains add points per link.
 int PointsOf(Technique t, int chainLength);
 std::string_view TierName(int tier);
